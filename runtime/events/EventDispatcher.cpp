@@ -1,0 +1,176 @@
+#include "runtime/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace rt {
+namespace {
+
+std::uint64_t nextSerial = 1;
+EventDispatcher::ListenerId nextListenerId = 1;
+std::uint64_t broadcasts = 0;
+
+// Objects with enterFrame listeners, in the order they first got one.
+struct FrameRegistry {
+    std::vector<std::uint64_t> order;
+    std::unordered_map<std::uint64_t, EventDispatcher*> live;
+};
+FrameRegistry& frameRegistry() {
+    static FrameRegistry r;
+    return r;
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() : serial_(nextSerial++) {}
+
+EventDispatcher::~EventDispatcher() {
+    if (registeredForFrames_) frameRegistry().live.erase(serial_);
+}
+
+EventDispatcher::ListenerId EventDispatcher::add(const std::string& type, Handler handler, Key key,
+                                                 std::weak_ptr<EventDispatcher> keepAlive) {
+    auto l = std::make_shared<Listener>();
+    l->id = nextListenerId++;
+    l->type = type;
+    l->handler = std::move(handler);
+    l->key = key;
+    l->holdsWeak = !keepAlive.expired();
+    l->keepAlive = std::move(keepAlive);
+    l->addedAtBroadcast = broadcasts;
+    listeners_.push_back(l);
+    if (type == Event::ENTER_FRAME && !registeredForFrames_) {
+        registeredForFrames_ = true;
+        auto& reg = frameRegistry();
+        reg.order.push_back(serial_);
+        reg.live[serial_] = this;
+    }
+    return l->id;
+}
+
+EventDispatcher::ListenerId EventDispatcher::addEventListener(const std::string& type, Handler handler) {
+    return add(type, std::move(handler), Key{}, {});
+}
+
+EventDispatcher::ListenerId EventDispatcher::findKey(const std::string& type, const Key& key) const {
+    for (auto& l : listeners_)
+        if (!l->removed && l->type == type && l->key == key) return l->id;
+    return 0;
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
+    for (auto& l : listeners_)
+        if (l->id == id && l->type == type) l->removed = true;
+    compact();
+}
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+    for (auto& l : listeners_)
+        if (l->type == type) l->removed = true;
+    compact();
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (auto& l : listeners_) l->removed = true;
+    compact();
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const { return listenerCount(type) > 0; }
+
+std::size_t EventDispatcher::listenerCount(const std::string& type) const {
+    std::size_t n = 0;
+    for (auto& l : listeners_)
+        if (!l->removed && l->type == type) ++n;
+    return n;
+}
+
+void EventDispatcher::compact() {
+    if (dispatchDepth_ > 0) return;
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](auto& l) { return l->removed; }),
+                     listeners_.end());
+}
+
+void EventDispatcher::runListeners(Event& event, bool enterFrameBroadcast) {
+    // Keep this object alive while its own listeners run: a handler may drop the last reference to it.
+    std::shared_ptr<EventDispatcher> self = weak_from_this().lock();
+    std::vector<std::shared_ptr<Listener>> snapshot;
+    for (auto& l : listeners_)
+        if (!l->removed && l->type == event.type()) snapshot.push_back(l);
+    if (snapshot.empty()) return;
+    ++dispatchDepth_;
+    for (auto& l : snapshot) {
+        if (l->removed) continue;
+        if (enterFrameBroadcast && l->addedAtBroadcast >= broadcasts) continue;
+        std::shared_ptr<EventDispatcher> owner;
+        if (l->holdsWeak) {
+            owner = l->keepAlive.lock();
+            if (!owner) {
+                l->removed = true;
+                continue;
+            }
+        }
+        event.currentTarget_ = this;
+        l->handler(event);
+        if (event.immediateStopped_) break;
+    }
+    --dispatchDepth_;
+    compact();
+}
+
+void EventDispatcher::invokeListeners(Event& event) { runListeners(event, false); }
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    // A listener may forward the event it is handling; the outer dispatch resumes with its own state.
+    EventDispatcher* outerTarget = event.target_;
+    EventDispatcher* outerCurrent = event.currentTarget_;
+    Event::Phase outerPhase = event.phase_;
+    if (outerPhase == Event::Phase::None) event.propagationStopped_ = event.immediateStopped_ = false;
+    event.target_ = this;
+    event.phase_ = Event::Phase::AtTarget;
+    invokeListeners(event);
+    if (outerPhase != Event::Phase::None) {
+        event.target_ = outerTarget;
+        event.currentTarget_ = outerCurrent;
+        event.phase_ = outerPhase;
+    } else {
+        event.phase_ = Event::Phase::None;
+        event.currentTarget_ = nullptr;
+    }
+    return !event.isDefaultPrevented();
+}
+
+void EventDispatcher::broadcastEnterFrame() {
+    ++broadcasts;
+    auto& reg = frameRegistry();
+    // Objects that lost all their frame listeners, or were destroyed, leave the registry here.
+    std::vector<std::uint64_t> order = reg.order;
+    std::vector<std::uint64_t> keep;
+    keep.reserve(order.size());
+    for (std::uint64_t serial : order) {
+        auto it = reg.live.find(serial);
+        if (it == reg.live.end()) continue;
+        EventDispatcher* d = it->second;
+        std::shared_ptr<EventDispatcher> hold = d->weak_from_this().lock();
+        Event e(Event::ENTER_FRAME);
+        e.target_ = d;
+        e.phase_ = Event::Phase::AtTarget;
+        d->runListeners(e, true);
+        // d may have been destroyed by its own listener only if nothing else held it; check again.
+        auto again = reg.live.find(serial);
+        if (again == reg.live.end()) continue;
+        if (again->second->hasEventListener(Event::ENTER_FRAME)) {
+            keep.push_back(serial);
+        } else {
+            again->second->registeredForFrames_ = false;
+            reg.live.erase(again);
+        }
+    }
+    // Objects registered during this broadcast were appended behind the ones that were already there.
+    for (std::size_t i = order.size(); i < reg.order.size(); ++i)
+        if (reg.live.count(reg.order[i])) keep.push_back(reg.order[i]);
+    reg.order = std::move(keep);
+}
+
+std::uint64_t EventDispatcher::frameCount() { return broadcasts; }
+
+}  // namespace rt
