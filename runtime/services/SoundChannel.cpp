@@ -1,0 +1,44 @@
+#include "runtime/services/SoundChannel.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/events/Event.h"
+#include "runtime/services/SoundMixer.h"
+
+namespace rt {
+
+SoundChannel::SoundChannel(double startMs, double playMs, int loops, double volume)
+    : startMs_(startMs), playMs_(playMs), loops_(loops), volume_(volume), started_(std::chrono::steady_clock::now()) {}
+
+SoundChannel::~SoundChannel() = default;
+
+void SoundChannel::stop() { SoundMixer::stopChannel(*this); }
+
+void SoundChannel::setVolume(double volume) {
+    volume_ = volume;
+    SoundMixer::channelVolumeChanged(*this);
+}
+
+double SoundChannel::playedMs() const {
+    if (frozenPlayedMs_ >= 0) return frozenPlayedMs_;
+    double total = playMs_ * loops_;
+    if (slot_ >= 0) return 1000.0 * static_cast<double>(SoundMixer::framesPlayed(*this)) / deviceRate_;
+    double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+    return std::min(total, elapsed);
+}
+
+double SoundChannel::positionMs() const {
+    if (!playing_ && !stopped_) return startMs_ + playMs_;  // played out
+    if (playMs_ <= 0) return startMs_;
+    return startMs_ + std::fmod(playedMs(), playMs_);
+}
+
+void SoundChannel::complete() {
+    playing_ = false;
+    dispatchEvent(Event(SOUND_COMPLETE));
+}
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#pragma once
+// The local persistent key-value store.
+//
+// - Store::open(name) gives every opener of one name the same object for the rest of the run, so a
+//   change made by one is seen at once by all.
+// - Writes change memory at once. flush() writes the whole store to its file and reports whether
+//   every change is now durable. A failed flush keeps the changes pending for the next one.
+// - A flush is atomic: the text goes to a temporary file beside the store, is synced, renamed over
+//   the store file, and the folder is synced. A crash at any moment leaves the old or the new file.
+// - A store file that cannot be read or parsed is renamed aside to "<file>.corrupt-<time>" with a
+//   trace, and the store starts empty. If it cannot be renamed, the store refuses to flush rather
+//   than overwrite it.
+// - Orderly close: the runtime calls Store::flushAll() when the window closes; flushAll also runs at
+//   normal process exit, and installSignalFlush() makes SIGTERM and SIGINT flush on the main thread.
+//
+// Where: the folder of the setting STORE_FOLDER ($XDG_DATA_HOME/rats, or ~/.local/share/rats),
+// read when a name is first opened; the file is "<name>.store" (bytes of the name other than
+// letters, digits, '-', '_' and a '.' that is not the first are written as %XX). The file's text form is in StoreCodec.h.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/services/StoreCodec.h"
+#include "runtime/services/StoreValue.h"
+
+namespace rt {
+
+class Store {
+public:
+    static std::shared_ptr<Store> open(const std::string& name);
+
+    const std::string& name() const { return name_; }
+    const std::string& path() const { return path_; }
+
+    // The value of a key; undefined when the key is absent.
+    StoreValue get(const std::string& key) const;
+    bool has(const std::string& key) const;
+    // Setting the undefined value removes the key.
+    void set(const std::string& key, StoreValue value);
+    void remove(const std::string& key);
+    void clear();
+    std::vector<std::string> keys() const;
+
+    // True when every change is durable (also when there was nothing to write).
+    bool flush();
+    bool dirty() const { return dirty_; }
+
+    // Flushes every open store; true when all succeeded.
+    static bool flushAll();
+
+    // SIGTERM and SIGINT set a flag that a frame poller picks up on the main thread: it flushes every
+    // store and then calls onSignal (the runtime's exit request). Without onSignal the process then
+    // ends as the signal would have ended it. A second signal before that ends the process at once.
+    static void installSignalFlush(std::function<void()> onSignal = {});
+
+    // Forgets every open store without flushing, as if the process had been killed (tests).
+    static void resetForTests();
+
+    Store(std::string name, std::string path);
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+private:
+    void load();
+    bool setAside(const std::string& why);
+    void removeStaleTemporaries() const;
+
+    std::string name_;
+    std::string path_;
+    StoreCodec::Entries entries_;
+    bool dirty_ = false;
+    bool blocked_ = false;  // an unreadable file is still in the way
+};
+
+}  // namespace rt
