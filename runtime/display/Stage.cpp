@@ -1,0 +1,31 @@
+#include "runtime/display/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+Stage::Stage() = default;
+
+void Stage::setFrameRate(double fps) {
+    if (std::isnan(fps)) return;
+    frameRate_ = std::clamp(fps, 0.0, 1000.0);
+}
+
+void Stage::setFocus(DisplayObject* o) {
+    std::shared_ptr<DisplayObject> old = focus_.lock();
+    if (old.get() == o) return;
+    std::shared_ptr<DisplayObject> next;
+    if (o) next = std::static_pointer_cast<DisplayObject>(o->weak_from_this().lock());
+    focus_ = next;
+    // Both are held while they hear of the change: a listener may drop either.
+    if (old) old->focusChanged(false);
+    if (next && focus_.lock() == next) next->focusChanged(true);
+}
+
+bool Stage::hitTestLocal(double lx, double ly, bool forPointer) const {
+    if (lx >= 0 && lx < kWidth && ly >= 0 && ly < kHeight) return true;
+    return DisplayObjectContainer::hitTestLocal(lx, ly, forPointer);
+}
+
+}  // namespace rt
