@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsFon.h"
+
+ApplicationAssetsFon::ApplicationAssetsFon() : rt::ArtLibraryLoader("art/background.xml") {}

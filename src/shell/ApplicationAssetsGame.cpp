@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsGame.h"
+
+ApplicationAssetsGame::ApplicationAssetsGame() : rt::ArtLibraryLoader("art/game.xml") {}

@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsInterface.h"
+
+ApplicationAssetsInterface::ApplicationAssetsInterface() : rt::ArtLibraryLoader("art/interface.xml") {}

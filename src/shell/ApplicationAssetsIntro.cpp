@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsIntro.h"
+
+ApplicationAssetsIntro::ApplicationAssetsIntro() : rt::ArtLibraryLoader("art/intro.xml") {}

@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsKonstructor.h"
+
+ApplicationAssetsKonstructor::ApplicationAssetsKonstructor() : rt::ArtLibraryLoader("art/editor.xml") {}

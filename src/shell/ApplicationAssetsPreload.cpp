@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsPreload.h"
+
+ApplicationAssetsPreload::ApplicationAssetsPreload() : rt::ArtLibraryLoader("art/preload.xml") {}

@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsSounds.h"
+
+ApplicationAssetsSounds::ApplicationAssetsSounds() : rt::ArtLibraryLoader("art/sounds.xml", "sound") {}

@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsStructur.h"
+
+ApplicationAssetsStructur::ApplicationAssetsStructur() : rt::ArtLibraryLoader("art/structure.xml") {}

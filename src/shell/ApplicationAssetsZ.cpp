@@ -1,0 +1,3 @@
+#include "src/shell/ApplicationAssetsZ.h"
+
+ApplicationAssetsZ::ApplicationAssetsZ() : rt::ArtLibraryLoader("art/playfield.xml") {}

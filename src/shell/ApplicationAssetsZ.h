@@ -1,0 +1,11 @@
+#pragma once
+// Asset holder of the play-field library: rats, cores, ground pieces, effects and textures.
+// init() loads it; "init" (rt::Event::INIT) follows on a later frame; getAssetClass(name) then hands
+// out its classes by exact linkage name, or nothing after the trace
+// "*Error*: There is no definition of class '<name>'".
+#include "runtime/art/ArtLibraryLoader.h"
+
+class ApplicationAssetsZ : public rt::ArtLibraryLoader {
+public:
+    ApplicationAssetsZ();
+};
