@@ -1,0 +1,5 @@
+#include "src/shell/ClassInformGame.h"
+
+void ClassInformGame::assignNameGame() { setFirstBadges(); }
+
+void ClassInformGame::setFirstBadges() {}
