@@ -233,12 +233,16 @@ void InputRouter::beginDrag(DisplayObject* o, bool lockCenter, double boundsX, d
 
 void InputRouter::endDrag(DisplayObject*) { impl_->drag.reset(); }
 
+void InputRouter::notePointer(double stageX, double stageY) {
+    impl_->pointerKnown = true;
+    impl_->x = stageX;
+    impl_->y = stageY;
+    stage_.setPointerPosition(stageX, stageY);
+}
+
 void InputRouter::pointerMove(double stageX, double stageY) {
     Impl& im = *impl_;
-    im.pointerKnown = true;
-    im.x = stageX;
-    im.y = stageY;
-    stage_.setPointerPosition(stageX, stageY);
+    notePointer(stageX, stageY);
     if (auto d = im.drag.lock()) {
         Point p = inParentSpace(*d, stageX, stageY);
         double nx = p.x + im.dragOffX, ny = p.y + im.dragOffY;
@@ -264,10 +268,7 @@ void InputRouter::pointerMove(double stageX, double stageY) {
 
 void InputRouter::pointerDown(double stageX, double stageY) {
     Impl& im = *impl_;
-    im.pointerKnown = true;
-    im.x = stageX;
-    im.y = stageY;
-    stage_.setPointerPosition(stageX, stageY);
+    notePointer(stageX, stageY);
     refreshHover();
     pointerDown_ = true;
     std::shared_ptr<DisplayObject> target = im.hover.lock();
@@ -290,10 +291,7 @@ void InputRouter::pointerDown(double stageX, double stageY) {
 
 void InputRouter::pointerUp(double stageX, double stageY) {
     Impl& im = *impl_;
-    im.pointerKnown = true;
-    im.x = stageX;
-    im.y = stageY;
-    stage_.setPointerPosition(stageX, stageY);
+    notePointer(stageX, stageY);
     bool wasDown = pointerDown_;
     pointerDown_ = false;
     refreshHover();

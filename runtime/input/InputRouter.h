@@ -77,6 +77,8 @@ public:
     DisplayObject* dragTarget() const;
 
 private:
+    // Records the latest pointer position (router and stage).
+    void notePointer(double stageX, double stageY);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Stage& stage_;
