@@ -1,0 +1,434 @@
+#include "runtime/render/Renderer.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <unordered_map>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Graphics.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/CairoCompositor.h"
+#include "runtime/render/CairoPainter.h"
+#include "runtime/render/GroupSignature.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/TextureCompositor.h"
+
+namespace rt {
+
+namespace {
+
+// Affine mode: raster scales step by a quarter octave.
+constexpr double kStepsPerOctave = 4;
+constexpr int kMinStep = -32, kMaxStep = 24;  // 1/256 .. 64
+// Aligned mode: the linear part is kept in units of 1/256 of its power-of-two scale.
+constexpr double kQuantaPerScale = 256;
+constexpr std::uint64_t kAlignedKey = 1ULL << 63;
+// Room around a vector look for its antialiased edge.
+constexpr int kRasterPad = 1;
+
+bool usable(const Matrix& m) {
+    return m.invertible() && std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+bool linearIsIdentity(const Matrix& m) {
+    return std::abs(m.a - 1) < 1e-9 && std::abs(m.d - 1) < 1e-9 && std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9;
+}
+
+template <class T>
+std::weak_ptr<const void> weakOf(const T& object) {
+    return std::weak_ptr<const void>(object.weak_from_this());
+}
+
+bool isEmpty(const std::weak_ptr<const void>& w) {
+    std::weak_ptr<const void> none;
+    return !w.owner_before(none) && !none.owner_before(w);
+}
+
+// The linear part of a transform rounded to a grid, and a code naming the grid point.
+struct Quantised {
+    Matrix linear;
+    std::int32_t exponent = 0;
+    std::uint64_t code = 0;
+    bool ok = false;
+};
+
+Quantised quantise(const Matrix& m) {
+    Quantised q;
+    double s = m.maxScale();
+    if (!(s > 0) || !std::isfinite(s)) return q;
+    q.exponent = std::clamp(int(std::floor(std::log2(s))), -24, 16);
+    double unit = std::ldexp(1.0, q.exponent) / kQuantaPerScale;
+    long v[4] = {std::lround(m.a / unit), std::lround(m.b / unit), std::lround(m.c / unit), std::lround(m.d / unit)};
+    for (long x : v) {
+        if (std::abs(x) > 2047) return q;  // only when the exponent was clamped
+        q.code = (q.code << 12) | std::uint64_t(x & 0xFFF);
+    }
+    q.linear = {v[0] * unit, v[1] * unit, v[2] * unit, v[3] * unit, 0, 0};
+    q.ok = usable(q.linear);
+    return q;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* target;
+    bool aligned = false;
+    std::unique_ptr<Compositor> compositor;  // before the cache, which hands its rasters back on the way out
+    TextureCompositor* textures = nullptr;   // the compositor when it is one
+    RasterCache cache;
+    RenderStats stats;
+    CairoPainter painter;
+    std::uint64_t frame = 0;
+    PixelRect viewport;
+    int maxTextureSide = 4096;
+
+    // Aligned mode: the quantum each object's look was placed with last, to tell a turning or
+    // zooming object (its quantum changes frame after frame) from one at rest.
+    struct Placement {
+        std::uint64_t code = 0;
+        std::int32_t exponent = 0;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const DisplayObject*, Placement> placements;
+    static constexpr std::uint64_t kPlacementFrames = 300;
+
+    Impl(SDL_Renderer* t, RenderMode mode) : target(t), cache(64u << 20, [this](RasterEntry& e) { compositor->release(e); }) {
+        SDL_RendererInfo info{};
+        bool software = false;
+        if (t && SDL_GetRendererInfo(t, &info) == 0) {
+            int side = std::min(info.max_texture_width, info.max_texture_height);
+            if (side > 0) maxTextureSide = std::min(side, 8192);
+            software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        }
+        aligned = mode == RenderMode::Aligned || (mode == RenderMode::Auto && software);
+        if (aligned) {
+            compositor = std::make_unique<CairoCompositor>(t);
+        } else {
+            auto tc = std::make_unique<TextureCompositor>(t);
+            textures = tc.get();
+            compositor = std::move(tc);
+        }
+    }
+
+    // --- tree walk
+
+    void drawObject(const DisplayObject& o, const Matrix& parent, double alpha) {
+        if (!o.visible() || o.isMask()) return;
+        double a = alpha * CairoPainter::clampAlpha(o.alpha());
+        if (a * 255 < 0.5) return;
+        Matrix m = parent * o.matrix();
+        if (!usable(m)) return;
+        if (!o.filters().empty() || o.mask())
+            drawGroup(o, m, a);
+        else
+            drawContent(o, m, a);
+    }
+
+    void drawContent(const DisplayObject& o, const Matrix& m, double a) {
+        switch (o.kind()) {
+            case DisplayKind::Shape:
+                if (auto* s = dynamic_cast<const Shape*>(&o)) drawGraphics(o, s->graphics(), m, a);
+                break;
+            case DisplayKind::Container:
+                if (auto* s = dynamic_cast<const Sprite*>(&o)) drawGraphics(o, s->graphics(), m, a);
+                if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o))
+                    for (const auto& child : c->children())
+                        if (child) drawObject(*child, m, a);
+                break;
+            case DisplayKind::Bitmap:
+                if (auto* b = dynamic_cast<const Bitmap*>(&o)) drawBitmap(*b, m, a);
+                break;
+            case DisplayKind::Text:
+                if (auto* t = dynamic_cast<const TextField*>(&o)) drawText(*t, m, a);
+                break;
+            case DisplayKind::Button:
+                if (auto* b = dynamic_cast<const SimpleButton*>(&o))
+                    if (const auto& look = b->currentState()) drawObject(*look, m, a);
+                break;
+            case DisplayKind::Video: break;
+        }
+    }
+
+    // --- leaves
+
+    bool offScreen(const Rectangle& localBounds, const Matrix& m) const {
+        Rectangle d = m.transformBounds(localBounds);
+        return d.right() < viewport.x - 1 || d.bottom() < viewport.y - 1 || d.x > viewport.x + viewport.width + 1 ||
+               d.y > viewport.y + viewport.height + 1;
+    }
+
+    bool fits(const Rectangle& rasterBounds) const {
+        double room = maxTextureSide - 2 * kRasterPad - 2;
+        return rasterBounds.width <= room && rasterBounds.height <= room;
+    }
+
+    // Affine mode: the scale step for a transform, lowered until the look fits in a texture.
+    int stepFor(const Matrix& m, const Rectangle& bounds) const {
+        int step = std::clamp(int(std::lround(kStepsPerOctave * std::log2(m.maxScale()))), kMinStep, kMaxStep);
+        double side = std::max(bounds.width, bounds.height);
+        double room = maxTextureSide - 2 * kRasterPad - 2;
+        if (side > 0 && side * std::exp2(step / kStepsPerOctave) > room)
+            step = std::clamp(int(std::floor(kStepsPerOctave * std::log2(room / side))), kMinStep, step);
+        return step;
+    }
+
+    // Rasterises paint() of a look with local bounds through `linear`; not yet in the cache.
+    template <class Paint>
+    RasterEntry rasterise(const Rectangle& bounds, const Matrix& linear, Paint&& paint) {
+        RasterEntry e;
+        Rectangle rb = linear.transformBounds(bounds);
+        int x0 = int(std::floor(rb.x)) - kRasterPad, y0 = int(std::floor(rb.y)) - kRasterPad;
+        int x1 = int(std::ceil(rb.right())) + kRasterPad, y1 = int(std::ceil(rb.bottom())) + kRasterPad;
+        int w = std::clamp(x1 - x0, 1, maxTextureSide), h = std::clamp(y1 - y0, 1, maxTextureSide);
+        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+            cairo_t* cr = cairo_create(img);
+            cairo_matrix_t cm{linear.a, linear.b, linear.c, linear.d, double(-x0), double(-y0)};
+            cairo_set_matrix(cr, &cm);
+            paint(cr);
+            cairo_destroy(cr);
+            compositor->adopt(e, img);
+        } else {
+            cairo_surface_destroy(img);
+        }
+        e.width = w;
+        e.height = h;
+        e.originX = x0;
+        e.originY = y0;
+        e.linear = linear;
+        ++stats.rasterisations;
+        return e;
+    }
+
+    // Whether the object's placement changed since the previous frame (and remembers this one).
+    bool turning(const DisplayObject& owner, const Quantised& q) {
+        Placement& p = placements[&owner];
+        bool changed = p.frame != 0 && p.frame + 1 == frame && (p.code != q.code || p.exponent != q.exponent);
+        p = {q.code, q.exponent, frame};
+        return changed;
+    }
+
+    // Finds or makes the raster of one look of `owner` and lays it down. `salt` tells apart looks
+    // of one subject and version drawn differently; `adopt` fills a fresh entry's lifetime records;
+    // `smooth` filters a transformed raster.
+    //
+    // Aligned mode rasterises the look as placed; while its owner keeps turning or zooming, a new
+    // raster every frame would cost more than laying a scaled raster down through the transform,
+    // so that is done until the owner comes to rest.
+    template <class Paint, class Adopt>
+    void drawLook(const DisplayObject& owner, RasterKey::Kind kind, const void* subject, std::uint64_t version, std::uint64_t salt,
+                  const Rectangle& bounds, const Matrix& m, double a, Paint&& paint, Adopt&& adopt, bool smooth = true) {
+        if (bounds.isEmpty() || offScreen(bounds, m)) return;
+        if (aligned) {
+            Quantised q = quantise(m);
+            if (q.ok && fits(q.linear.transformBounds(bounds))) {
+                bool moving = turning(owner, q);
+                RasterKey key{kind, subject, version, q.exponent, kAlignedKey | (q.code ^ (salt << 48))};
+                RasterEntry* e = cache.find(key, frame);
+                if (!e && !moving) {
+                    RasterEntry fresh = rasterise(bounds, q.linear, paint);
+                    adopt(fresh);
+                    e = &cache.insert(key, std::move(fresh), frame, true);
+                }
+                if (e) {
+                    compositeAt(*e, std::lround(m.tx) + long(e->originX), std::lround(m.ty) + long(e->originY), a);
+                    return;
+                }
+            }
+            // Turning, or too large or too thin to rasterise as placed: a scaled raster, transformed.
+        }
+        int step = stepFor(m, bounds);
+        RasterKey key{kind, subject, version, step, salt};
+        RasterEntry* e = cache.find(key, frame);
+        if (!e) {
+            double s = std::exp2(step / kStepsPerOctave);
+            RasterEntry fresh = rasterise(bounds, Matrix{s, 0, 0, s, 0, 0}, paint);
+            adopt(fresh);
+            e = &cache.insert(key, std::move(fresh), frame);
+        }
+        composite(*e, m, a, smooth);
+    }
+
+    void drawGraphics(const DisplayObject& owner, const Graphics& g, const Matrix& m, double a) {
+        if (g.empty()) return;
+        auto bounds = g.bounds(true);
+        if (!bounds) return;
+        std::shared_ptr<const GraphicsData> data = g.sharedData();
+        drawLook(
+            owner, RasterKey::Kind::Graphics, data.get(), g.version(), 0, *bounds, m, a, [&](cairo_t* cr) { CairoPainter::paintGraphics(cr, g); },
+            [&](RasterEntry& e) {
+                e.owner = std::weak_ptr<const void>(data);
+                e.tracksOwner = true;
+                for (const GraphicsPath& p : data->paths)
+                    if (p.fill.kind == FillStyle::Kind::Bitmap && p.fill.bitmap) e.bitmaps.emplace_back(p.fill.bitmap, p.fill.bitmap->version());
+            });
+    }
+
+    void drawText(const TextField& t, const Matrix& m, double a) {
+        auto bounds = t.localBounds(true);
+        if (!bounds) return;
+        drawLook(
+            t, RasterKey::Kind::Text, &t, t.contentVersion(), 0, *bounds, m, a, [&](cairo_t* cr) { t.paintContent(cr); },
+            [&](RasterEntry& e) {
+                e.owner = weakOf(t);
+                e.tracksOwner = !isEmpty(e.owner);
+            });
+    }
+
+    void drawBitmap(const Bitmap& b, const Matrix& m, double a) {
+        const auto& data = b.bitmapData();
+        if (!data || data->disposed()) return;
+        auto adopt = [&](RasterEntry& e) {
+            e.owner = std::weak_ptr<const void>(std::weak_ptr<const BitmapData>(data));
+            e.tracksOwner = true;
+        };
+        bool fitsTexture = data->width() <= maxTextureSide && data->height() <= maxTextureSide;
+        if (aligned ? !linearIsIdentity(m) : !fitsTexture) {
+            // Resampled once per placement (or scale step), with the bitmap's own filtering.
+            drawLook(
+                b, RasterKey::Kind::Bitmap, data.get(), data->version(), b.smoothing() ? 2 : 1, data->rect(), m, a,
+                [&](cairo_t* cr) {
+                    cairo_set_source_surface(cr, data->surface(), 0, 0);
+                    cairo_pattern_set_filter(cairo_get_source(cr), b.smoothing() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                    cairo_rectangle(cr, 0, 0, data->width(), data->height());
+                    cairo_fill(cr);
+                },
+                adopt, b.smoothing());
+            return;
+        }
+        if (offScreen(data->rect(), m)) return;
+        if (aligned) {
+            // Laid down from the bitmap's own pixels: nothing to cache.
+            Uint8 alpha = alphaByte(a);
+            if (alpha == 0) return;
+            ++stats.draws;
+            compositor->drawImage(data->surface(), std::lround(m.tx), std::lround(m.ty), alpha);
+            return;
+        }
+        // The pixels themselves, uploaded once per version.
+        RasterKey key{RasterKey::Kind::Bitmap, data.get(), data->version(), 0, 0};
+        RasterEntry* e = cache.find(key, frame);
+        if (!e) {
+            RasterEntry fresh;
+            compositor->adopt(fresh, cairo_surface_reference(data->surface()));
+            fresh.width = data->width();
+            fresh.height = data->height();
+            adopt(fresh);
+            ++stats.rasterisations;
+            e = &cache.insert(key, std::move(fresh), frame);
+        }
+        composite(*e, m, a, b.smoothing());
+    }
+
+    // --- groups
+
+    // Filtered and masked objects are drawn whole by the painter in device-aligned pixels, then laid
+    // down at a whole-pixel position. The image is reused while the subtree's signature, the
+    // object's linear transform and its cut by the screen stay the same.
+    void drawGroup(const DisplayObject& o, const Matrix& m, double a) {
+        Matrix linear{m.a, m.b, m.c, m.d, 0, 0};
+        if (aligned) {
+            Quantised q = quantise(m);
+            if (q.ok) linear = q.linear;
+        }
+        if (std::abs(m.tx) > 1e8 || std::abs(m.ty) > 1e8) return;
+        long tx = std::lround(m.tx), ty = std::lround(m.ty);
+        PixelRect clip{viewport.x - int(tx), viewport.y - int(ty), viewport.width, viewport.height};
+        PixelRect rect = painter.groupRect(o, linear, clip);
+        if (rect.empty()) return;
+
+        std::uint64_t sig = GroupSignature::of(o);
+        for (double v : {linear.a, linear.b, linear.c, linear.d, painter.filterScale()})
+            sig = GroupSignature::mix(sig, std::bit_cast<std::uint64_t>(v));
+        for (int v : {rect.x, rect.y, rect.width, rect.height}) sig = GroupSignature::mix(sig, std::uint64_t(std::uint32_t(v)));
+        RasterKey key{RasterKey::Kind::Group, &o, 0, 0, sig};
+        RasterEntry* e = cache.find(key, frame);
+        if (!e) {
+            RasterEntry fresh;
+            if (cairo_surface_t* img = painter.renderGroup(o, linear, rect)) compositor->adopt(fresh, img);
+            fresh.width = rect.width;
+            fresh.height = rect.height;
+            fresh.originX = rect.x;
+            fresh.originY = rect.y;
+            fresh.owner = weakOf(o);
+            fresh.tracksOwner = !isEmpty(fresh.owner);
+            ++stats.rasterisations;
+            e = &cache.insert(key, std::move(fresh), frame, true);
+        }
+        compositeAt(*e, tx + rect.x, ty + rect.y, a);
+    }
+
+    // --- compositing
+
+    static Uint8 alphaByte(double a) { return Uint8(std::clamp(std::lround(a * 255), 0L, 255L)); }
+
+    // A plain copy with the raster's top-left pixel at (x, y).
+    void compositeAt(const RasterEntry& e, long x, long y, double a) {
+        Uint8 alpha = alphaByte(a);
+        if (alpha == 0) return;
+        if (x + e.width < viewport.x || y + e.height < viewport.y || x > viewport.x + viewport.width || y > viewport.y + viewport.height)
+            return;
+        ++stats.draws;
+        compositor->drawAt(e, x, y, alpha);
+    }
+
+    // Lays the raster down with a full transform: raster pixel (u, v) is the raster-space point
+    // (originX + u, originY + v), which `linear` made from a local point that m maps to the device.
+    void composite(const RasterEntry& e, const Matrix& m, double a, bool smooth = true) {
+        Uint8 alpha = alphaByte(a);
+        if (alpha == 0) return;
+        Matrix t = m * e.linear.inverted() * Matrix::translation(e.originX, e.originY);
+        if (!usable(t)) return;
+        Rectangle quad = t.transformBounds({0, 0, double(e.width), double(e.height)});
+        if (quad.right() < viewport.x || quad.bottom() < viewport.y || quad.x > viewport.x + viewport.width ||
+            quad.y > viewport.y + viewport.height)
+            return;
+        ++stats.draws;
+        compositor->drawTransformed(e, t, alpha, smooth);
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target, RenderMode mode) : impl_(std::make_unique<Impl>(target, mode)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::render(const DisplayObject& root, const Matrix& toTarget, std::uint32_t background) {
+    Impl& r = *impl_;
+    ++r.frame;
+    r.stats.draws = 0;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r.target, &w, &h) != 0) return;
+    r.viewport = {0, 0, w, h};
+    r.painter.setFilterScale(toTarget.maxScale());
+    r.compositor->begin(background, w, h);
+    r.drawObject(root, toTarget, 1);
+    r.compositor->end();
+    r.cache.trim(r.frame);
+    if (r.frame % Impl::kPlacementFrames == 0)
+        std::erase_if(r.placements, [&](const auto& p) { return p.second.frame + Impl::kPlacementFrames < r.frame; });
+    r.stats.cachedBytes = r.cache.bytes();
+}
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+RenderMode Renderer::mode() const { return impl_->aligned ? RenderMode::Aligned : RenderMode::Affine; }
+
+void Renderer::clearCache() {
+    impl_->cache.clear();
+    if (impl_->textures) impl_->textures->clearSpares();
+    impl_->stats.cachedBytes = 0;
+}
+
+void Renderer::setCacheBudget(std::size_t bytes) { impl_->cache.setBudget(bytes); }
+
+}  // namespace rt

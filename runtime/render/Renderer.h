@@ -1,0 +1,72 @@
+#pragma once
+// Draws the display tree into an SDL renderer (a window's or a software one over a surface).
+//
+// Each leaf look (a vector data block, a text field's look, a bitmap's pixels) is rasterised with
+// cairo with room for antialiasing, kept in a cache and composited every frame. Alpha multiplies
+// down the tree, each object's clamped to 0..1. Two ways to composite:
+//
+// - Affine (GPU renderers): looks become SDL textures (straight alpha, SDL_BLENDMODE_BLEND, as the
+//   software renderer has no premultiplied blend mode), rasterised once per scale step (a quarter
+//   octave of the transform's largest stretch) and drawn with their full transform: a plain copy
+//   for translation and scale, two textured triangles for rotation, mirroring and skew.
+// - Aligned (the software renderer, whose own blending is several times slower than pixman's):
+//   looks stay cairo images, rasterised with their transform's linear part (quantised to 1/256 of
+//   its scale, about a quarter degree of turn) and blended on the CPU at whole pixels into one
+//   frame, which goes to the target as a single copy. Moving costs nothing; while an object keeps
+//   turning or zooming it is drawn from a scaled raster with a filtered transform, and redrawn as
+//   placed once it comes to rest.
+//
+// Objects with filters or a mask are drawn whole by CairoPainter into one raster in device-aligned
+// pixels (a shadow keeps its on-screen angle whatever the rotation), reused while their subtree does
+// not change; moving them is free.
+//
+// The cache holds textures of the target renderer: destroy the Renderer before its SDL_Renderer.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "runtime/geom/Matrix.h"
+
+struct SDL_Renderer;
+
+namespace rt {
+
+class DisplayObject;
+
+enum class RenderMode {
+    Auto,     // Aligned on a software renderer, Affine on others
+    Affine,
+    Aligned,
+};
+
+struct RenderStats {
+    std::uint64_t rasterisations = 0;  // cache misses since start
+    std::uint64_t draws = 0;           // textured quads in the last frame
+    std::size_t cachedBytes = 0;       // texture memory held by the cache
+};
+
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target, RenderMode mode = RenderMode::Auto);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to the background colour and draws the tree with the stage-to-target transform.
+    // Does not present.
+    void render(const DisplayObject& root, const Matrix& toTarget, std::uint32_t background = 0xFFFFFF);
+    const RenderStats& stats() const;
+    // The way of compositing in use (never Auto).
+    RenderMode mode() const;
+    // Drops every cached texture.
+    void clearCache();
+    // Texture memory the cache may keep (64 MiB by default); beyond it the least recently used
+    // looks go, never one drawn in the current frame.
+    void setCacheBudget(std::size_t bytes);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt
