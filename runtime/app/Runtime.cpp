@@ -1,0 +1,403 @@
+#include "runtime/app/Runtime.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <stdexcept>
+
+#include "runtime/app/KeyMap.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/MainQueue.h"
+#include "runtime/core/Timer.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/input/InputRouter.h"
+#include "runtime/render/Renderer.h"
+
+namespace rt {
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+// Below this rate frames stop (the background mode of the mobile layer sets 1e-7); timers,
+// input and posted tasks go on.
+constexpr double kMinFrameRate = 0.01;
+// The nominal frame of a headless step while frames are stopped.
+constexpr double kStoppedStepMs = 1000.0 / 30;
+constexpr std::uint32_t kBackground = 0xFFFFFF;
+
+struct QueuedInput {
+    enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text, FocusLost } kind;
+    double x = 0, y = 0;
+    std::uint32_t code = 0, charCode = 0;
+    std::string text;
+
+    static QueuedInput make(Kind k, double x = 0, double y = 0, std::uint32_t code = 0, std::uint32_t ch = 0) {
+        QueuedInput q;
+        q.kind = k;
+        q.x = x;
+        q.y = y;
+        q.code = code;
+        q.charCode = ch;
+        return q;
+    }
+};
+
+// Where the 690 x 460 stage sits in a w x h area: uniformly scaled and centred.
+struct Letterbox {
+    double scale = 1, offX = 0, offY = 0;
+    static Letterbox fit(int w, int h) {
+        Letterbox l;
+        if (w <= 0 || h <= 0) return l;
+        l.scale = std::min(double(w) / Stage::kWidth, double(h) / Stage::kHeight);
+        l.offX = (w - Stage::kWidth * l.scale) / 2;
+        l.offY = (h - Stage::kHeight * l.scale) / 2;
+        return l;
+    }
+    Point toStage(double wx, double wy) const { return {(wx - offX) / scale, (wy - offY) / scale}; }
+    Matrix toTarget() const { return {scale, 0, 0, scale, offX, offY}; }
+};
+
+}  // namespace
+
+struct Runtime::Impl {
+    RuntimeOptions options;
+    std::shared_ptr<Stage> stage;
+    std::unique_ptr<InputRouter> input;
+    std::deque<QueuedInput> queue;
+    bool videoInited = false;
+
+    // Window mode.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* windowRenderer = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    SDL_Cursor* handCursor = nullptr;
+    SDL_Cursor* arrowCursor = nullptr;
+    bool handShown = false;
+    bool closed = false;
+
+    // Offscreen rendering (renderToBitmap), made on first use and kept so its cache stays warm.
+    SDL_Surface* offSurface = nullptr;
+    SDL_Renderer* offRenderer = nullptr;
+    std::unique_ptr<Renderer> offscreen;
+
+    bool framesRunning() const { return stage->frameRate() >= kMinFrameRate; }
+
+    void dispatchQueued() {
+        // Input queued by listeners of this batch waits for the next step.
+        std::deque<QueuedInput> batch;
+        batch.swap(queue);
+        for (QueuedInput& q : batch) {
+            switch (q.kind) {
+                case QueuedInput::Kind::Move: input->pointerMove(q.x, q.y); break;
+                case QueuedInput::Kind::Down: input->pointerDown(q.x, q.y); break;
+                case QueuedInput::Kind::Up: input->pointerUp(q.x, q.y); break;
+                case QueuedInput::Kind::KeyDown: input->keyDown(q.code, q.charCode); break;
+                case QueuedInput::Kind::KeyUp: input->keyUp(q.code); break;
+                case QueuedInput::Kind::Text: input->textInput(q.text); break;
+                case QueuedInput::Kind::FocusLost: input->focusLost(); break;
+            }
+        }
+    }
+
+    Letterbox windowPointerBox() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return Letterbox::fit(w, h);
+    }
+
+    void handleSdlEvent(const SDL_Event& ev) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                Application::instance().exit();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input->focusLost();
+                        Application::instance().notifyDeactivate();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: Application::instance().notifyActivate(); break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        // While a press is held the pointer is captured and keeps its target.
+                        if (!input->pointerIsDown()) input->pointerLeave();
+                        break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEMOTION: {
+                Point p = windowPointerBox().toStage(ev.motion.x, ev.motion.y);
+                input->pointerMove(p.x, p.y);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (ev.button.button != SDL_BUTTON_LEFT) break;
+                Point p = windowPointerBox().toStage(ev.button.x, ev.button.y);
+                if (ev.type == SDL_MOUSEBUTTONDOWN) {
+                    SDL_CaptureMouse(SDL_TRUE);
+                    input->pointerDown(p.x, p.y);
+                } else {
+                    SDL_CaptureMouse(SDL_FALSE);
+                    input->pointerUp(p.x, p.y);
+                }
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                int y = ev.wheel.y;
+                if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+                if (y != 0) input->wheel(y * 3);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                std::uint32_t code = desktopKeyCode(ev.key.keysym.scancode, ev.key.keysym.sym);
+                if (code == 0) break;
+                if (ev.type == SDL_KEYDOWN) {
+                    bool shift = (ev.key.keysym.mod & KMOD_SHIFT) != 0;
+                    input->keyDown(code, keyCharCode(ev.key.keysym.sym, shift));
+                } else {
+                    input->keyUp(code);
+                }
+                break;
+            }
+            case SDL_TEXTINPUT: input->textInput(ev.text.text); break;
+            default: break;
+        }
+    }
+
+    void pollWindowEvents() {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) handleSdlEvent(ev);
+    }
+
+    void updateCursor() {
+        if (!window) return;
+        bool hand = input->wantsHandCursor();
+        if (hand == handShown) return;
+        handShown = hand;
+        if (SDL_Cursor* c = hand ? handCursor : arrowCursor) SDL_SetCursor(c);
+    }
+
+    void renderWindow() {
+        if (!window || !renderer) return;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(windowRenderer, &w, &h);
+        Letterbox box = Letterbox::fit(w, h);
+        renderer->render(*stage, box.toTarget(), kBackground);
+        // Bars around the stage, over anything drawn beyond its edges.
+        SDL_SetRenderDrawBlendMode(windowRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(windowRenderer, 0, 0, 0, 255);
+        int sx = int(std::floor(box.offX)), sy = int(std::floor(box.offY));
+        int sw = int(std::ceil(Stage::kWidth * box.scale)), sh = int(std::ceil(Stage::kHeight * box.scale));
+        SDL_Rect bars[4] = {{0, 0, w, sy}, {0, sy + sh, w, h - sy - sh}, {0, sy, sx, sh}, {sx + sw, sy, w - sx - sw, sh}};
+        for (auto& r : bars)
+            if (r.w > 0 && r.h > 0) SDL_RenderFillRect(windowRenderer, &r);
+        SDL_RenderPresent(windowRenderer);
+    }
+
+    void openWindow() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(1, options.windowWidth), std::max(1, options.windowHeight),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!windowRenderer) windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!windowRenderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+        renderer = std::make_unique<Renderer>(windowRenderer);
+        handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        SDL_StartTextInput();
+    }
+
+    void closeWindow() {
+        renderer.reset();  // its textures belong to the SDL renderer
+        if (windowRenderer) SDL_DestroyRenderer(windowRenderer);
+        if (window) SDL_DestroyWindow(window);
+        if (handCursor) SDL_FreeCursor(handCursor);
+        if (arrowCursor) SDL_FreeCursor(arrowCursor);
+        windowRenderer = nullptr;
+        window = nullptr;
+        handCursor = arrowCursor = nullptr;
+    }
+
+    void closeOffscreen() {
+        offscreen.reset();
+        if (offRenderer) SDL_DestroyRenderer(offRenderer);
+        if (offSurface) SDL_FreeSurface(offSurface);
+        offRenderer = nullptr;
+        offSurface = nullptr;
+    }
+};
+
+Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
+    Impl& im = *impl_;
+    im.options = std::move(options);
+    if (im.options.headless) {
+        // Headless runs never open a window or make a sound, whatever the environment asks.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Clock::setMode(Clock::Mode::Manual);
+    } else {
+        Clock::setMode(Clock::Mode::System);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+        im.videoInited = true;
+    } else if (!im.options.headless) {
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    } else {
+        trace(std::string("headless video unavailable: ") + SDL_GetError());
+    }
+    im.stage = std::make_shared<Stage>();
+    im.input = std::make_unique<InputRouter>(*im.stage);
+    InputRouter::setCurrent(im.input.get());
+    if (!im.options.headless) im.openWindow();
+    currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+    Impl& im = *impl_;
+    im.closeOffscreen();
+    im.closeWindow();
+    if (InputRouter::current() == im.input.get()) InputRouter::setCurrent(nullptr);
+    im.input.reset();
+    im.stage.reset();
+    if (im.videoInited) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (currentRuntime == this) currentRuntime = nullptr;
+}
+
+Runtime* Runtime::current() { return currentRuntime; }
+
+Stage& Runtime::stage() { return *impl_->stage; }
+std::shared_ptr<Stage> Runtime::stagePtr() { return impl_->stage; }
+InputRouter& Runtime::input() { return *impl_->input; }
+bool Runtime::headless() const { return impl_->options.headless; }
+
+void Runtime::step() {
+    Impl& im = *impl_;
+    bool frames = im.framesRunning();
+    if (im.options.headless) Clock::advance(frames ? 1000.0 / im.stage->frameRate() : kStoppedStepMs);
+
+    // 1. input, then hover for objects that moved under a resting pointer
+    if (im.window) im.pollWindowEvents();
+    im.dispatchQueued();
+    im.input->refreshHover();
+    // 2. due timers, polled I/O and posted tasks
+    Timer::runDue();
+    MainQueue::run();
+    if (!frames) return;
+    // 3. timelines, 4. the per-frame event
+    MovieClip::advanceAll();
+    EventDispatcher::broadcastEnterFrame();
+    // 5. render
+    if (im.window) {
+        im.updateCursor();
+        im.renderWindow();
+    }
+}
+
+void Runtime::stepFrames(int n) {
+    for (int i = 0; i < n; ++i) step();
+}
+
+int Runtime::run() {
+    Impl& im = *impl_;
+    Application& app = Application::instance();
+    if (im.options.headless) {
+        while (!app.exitRequested()) step();
+        return app.exitCode();
+    }
+    double next = Clock::nowMs();
+    while (!app.exitRequested()) {
+        double now = Clock::nowMs();
+        if (im.framesRunning()) {
+            double interval = 1000.0 / im.stage->frameRate();
+            if (now >= next) {
+                step();
+                next += interval;
+                // After a stall, start counting again from now rather than racing to catch up.
+                if (next < now) next = now + interval;
+                continue;
+            }
+            SDL_Delay(static_cast<Uint32>(std::clamp(next - now, 1.0, 10.0)));
+        } else {
+            // Frames stopped: input, timers and tasks still run; the window keeps its last picture.
+            im.pollWindowEvents();
+            im.dispatchQueued();
+            Timer::runDue();
+            MainQueue::run();
+            im.updateCursor();
+            SDL_Delay(10);
+            next = Clock::nowMs();
+        }
+    }
+    return app.exitCode();
+}
+
+void Runtime::queuePointerMove(double x, double y) { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Move, x, y)); }
+void Runtime::queuePointerDown(double x, double y) { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Down, x, y)); }
+void Runtime::queuePointerUp(double x, double y) { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Up, x, y)); }
+void Runtime::queueKeyDown(std::uint32_t keyCode, std::uint32_t charCode) {
+    impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::KeyDown, 0, 0, keyCode, charCode));
+}
+void Runtime::queueKeyUp(std::uint32_t keyCode) {
+    impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::KeyUp, 0, 0, keyCode));
+}
+void Runtime::queueText(const std::string& utf8) {
+    QueuedInput q = QueuedInput::make(QueuedInput::Kind::Text);
+    q.text = utf8;
+    impl_->queue.push_back(std::move(q));
+}
+void Runtime::queueFocusLost() { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::FocusLost)); }
+void Runtime::queueClick(double x, double y) {
+    queuePointerDown(x, y);
+    queuePointerUp(x, y);
+}
+
+std::shared_ptr<BitmapData> Runtime::renderToBitmap() {
+    Impl& im = *impl_;
+    if (!im.offSurface) {
+        im.offSurface = SDL_CreateRGBSurfaceWithFormat(0, Stage::kWidth, Stage::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!im.offSurface) {
+            trace(std::string("renderToBitmap: no surface: ") + SDL_GetError());
+            return nullptr;
+        }
+        im.offRenderer = SDL_CreateSoftwareRenderer(im.offSurface);
+        if (!im.offRenderer) {
+            trace(std::string("renderToBitmap: no renderer: ") + SDL_GetError());
+            im.closeOffscreen();
+            return nullptr;
+        }
+        im.offscreen = std::make_unique<Renderer>(im.offRenderer);
+    }
+    im.offscreen->render(*im.stage, Matrix{}, kBackground);
+    auto bmp = std::make_shared<BitmapData>(Stage::kWidth, Stage::kHeight, true, 0);
+    cairo_surface_t* cs = bmp->surface();
+    // The picture is opaque (the background is cleared first), so straight and premultiplied
+    // pixels are the same and the rows can be read straight into the cairo image.
+    int rc = SDL_RenderReadPixels(im.offRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(cs),
+                                  cairo_image_surface_get_stride(cs));
+    if (rc != 0) {
+        trace(std::string("renderToBitmap: reading pixels failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    bmp->changed();
+    return bmp;
+}
+
+bool Runtime::writePng(const std::string& path) {
+    auto bmp = renderToBitmap();
+    return bmp && bmp->savePng(path);
+}
+
+}  // namespace rt

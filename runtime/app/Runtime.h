@@ -1,0 +1,84 @@
+#pragma once
+// The running platform: the stage, the frame loop, input, the window or the headless canvas.
+//
+// One frame (step) runs, in this order:
+//   1. input: queued pointer, keyboard and text events are dispatched (then hover is refreshed,
+//      so objects that moved under a resting pointer get their over/out);
+//   2. timers that are due, then polled I/O and tasks posted to the main thread;
+//   3. timeline advance of every playing clip (frame scripts of entered frames run here);
+//   4. the "enterFrame" broadcast to every object with such a listener, on stage or not;
+//   5. render (in a window every frame; headless only when asked).
+//
+// A frame rate below 0.01 stops frames: a step then runs only 1 and 2 (the background mode of the
+// mobile layer).
+//
+// Headless: no window, the dummy video and audio drivers (unless the environment names others), a
+// manual clock that moves by one frame's duration at the start of each step (1/30 s while frames are
+// stopped), and rendering into an offscreen image that tests can read or save as PNG.
+//
+// Window: a resizable window shows the stage scaled uniformly and centred, with black bars; pointer
+// positions are mapped back to stage coordinates. Losing the window focus releases held keys and
+// deactivates the application; closing the window asks Application::exit.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class Stage;
+class InputRouter;
+class Renderer;
+class BitmapData;
+
+struct RuntimeOptions {
+    bool headless = true;
+    std::string title = "";
+    int windowWidth = 690 * 2;
+    int windowHeight = 460 * 2;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* current();
+
+    Stage& stage();
+    std::shared_ptr<Stage> stagePtr();
+    InputRouter& input();
+    bool headless() const;
+
+    // One frame, as described above.
+    void step();
+    void stepFrames(int n);
+
+    // Window mode: runs frames at the stage's frame rate until the window closes or exit is asked.
+    // Headless: steps until exit is asked. Returns the exit code.
+    int run();
+
+    // Input for headless runs (stage coordinates); queued and dispatched at the next step.
+    void queuePointerMove(double x, double y);
+    void queuePointerDown(double x, double y);
+    void queuePointerUp(double x, double y);
+    void queueKeyDown(std::uint32_t keyCode, std::uint32_t charCode = 0);
+    void queueKeyUp(std::uint32_t keyCode);
+    void queueText(const std::string& utf8);
+    void queueFocusLost();
+    // Press and release at a point within the next step: a click (the press also brings the over).
+    void queueClick(double x, double y);
+
+    // Renders the stage now into a new 690x460 image (headless or not).
+    std::shared_ptr<BitmapData> renderToBitmap();
+    // renderToBitmap, saved as PNG. Returns false on failure.
+    bool writePng(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt
