@@ -1,4 +1,5 @@
 #include "runtime/app/Runtime.h"
+#include "runtime/services/Store.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -317,6 +318,8 @@ int Runtime::run() {
         while (!app.exitRequested()) step();
         return app.exitCode();
     }
+    // A window closed by the player or a SIGTERM ends the loop orderly, with the stores flushed.
+    Store::installSignalFlush([] { Application::instance().exit(); });
     double next = Clock::nowMs();
     while (!app.exitRequested()) {
         double now = Clock::nowMs();
@@ -341,6 +344,7 @@ int Runtime::run() {
             next = Clock::nowMs();
         }
     }
+    Store::flushAll();
     return app.exitCode();
 }
 
