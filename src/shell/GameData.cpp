@@ -1,7 +1,11 @@
-#include "shell/GameData.h"
+#include "src/shell/GameData.h"
 
 namespace rt {
 void installEmbedded_rats_art();
-}
+void installEmbedded_rats_levels();
+}  // namespace rt
 
-void installGameData() { rt::installEmbedded_rats_art(); }
+void installGameData() {
+    rt::installEmbedded_rats_art();
+    rt::installEmbedded_rats_levels();
+}

@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the data compiled into the program (art libraries) reachable through rt::EmbeddedData.
+// Makes the data compiled into the program (art libraries, level documents) reachable through rt::EmbeddedData.
 // Safe to call more than once.
 void installGameData();

@@ -1,0 +1,180 @@
+#pragma once
+// A small art library and a test-only level for driving the play framework without the gameplay
+// kinds: the level runs the first frame's four nested passes the way the play level does and logs
+// the steps of each pass.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/art/ArtLibrary.h"
+#include "runtime/services/XmlDocument.h"
+#include "src/PlayLevels/BaseLevels/ClassLayers.h"
+#include "src/PlayLevels/BaseLevels/PlayArt.h"
+#include "src/Tela/ClassBaseBody.h"
+#include "src/Tela/ClassPol.h"
+#include "src/Tela/ClassStatPic.h"
+#include "src/Tela/Hints/ClassControlHint.h"
+#include "src/Tela/Hints/ClassStatHint.h"
+#include "src/shell/ClassSetDataGame.h"
+
+inline const char* kFixtureArt = R"(<library name="fixture">
+  <clip name="dot"><shape><circle cx="0" cy="0" r="1" fill="#000"/></shape></clip>
+  <clip name="konturB"><shape><rect x="-10" y="-5" w="20" h="10" fill="#f00"/></shape></clip>
+  <clip name="konturC"><shape><circle cx="0" cy="0" r="10" fill="#f00"/></shape></clip>
+  <clip name="konturT"><shape><rect x="-15" y="-10" w="30" h="20" fill="#f00"/></shape></clip>
+  <clip name="pic_mark1"><shape><rect x="-2" y="-2" w="4" h="4" fill="#0f0"/></shape></clip>
+  <clip name="t_pol"><shape><rect x="-50" y="-10" w="100" h="20" fill="#a86a34"/></shape></clip>
+  <clip name="t_shap"><shape><circle cx="0" cy="0" r="25" fill="#a86a34"/></shape></clip>
+  <clip name="t_treugol"><shape><polygon points="0,-20 20,20 -20,20" fill="#a86a34"/></shape></clip>
+  <clip name="t_box"><shape><rect x="-10" y="-10" w="20" h="20" fill="#888"/></shape></clip>
+  <clip name="t_ppp_poly">
+    <shape><rect x="-50" y="-50" w="100" h="100" fill="#ccc"/></shape>
+    <place use="dot" name="m1_1" x="-40" y="-40"/><place use="dot" name="m1_2" x="40" y="-40"/>
+    <place use="dot" name="m1_3" x="40" y="40"/><place use="dot" name="m1_4" x="-40" y="40"/>
+    <place use="dot" name="m1_6" x="0" y="0"/>
+    <place use="dot" name="m2_1" x="0" y="-10"/><place use="dot" name="m2_2" x="10" y="10"/>
+    <place use="dot" name="m2_3" x="-10" y="10"/>
+  </clip>
+  <clip name="t_ppp_kontur">
+    <shape><rect x="-50" y="-50" w="100" h="100" fill="#ccc"/></shape>
+    <place use="konturB" name="b" x="5" y="0"/>
+    <place use="konturC" name="c" x="20" y="10"/>
+    <place use="konturT" name="t" x="30" y="30"/>
+    <place use="pic_mark1" name="pm" x="0" y="0"/>
+  </clip>
+  <clip name="t_ppp_bad">
+    <shape><rect x="-50" y="-50" w="100" h="100" fill="#ccc"/></shape>
+    <place use="dot" name="m1_1" x="0" y="0"/><place use="dot" name="m1_2" x="10" y="0"/>
+    <place use="dot" name="m1_3" x="20" y="0"/>
+    <place use="dot" name="m2_1" x="0" y="0"/><place use="dot" name="m2_2" x="10" y="0"/>
+    <place use="dot" name="m3_1" x="-1" y="-1"/><place use="dot" name="m3_2" x="1" y="-1"/>
+    <place use="dot" name="m3_3" x="2" y="0"/><place use="dot" name="m3_4" x="1" y="1"/>
+    <place use="dot" name="m3_5" x="-1" y="1"/><place use="dot" name="m3_6" x="-2" y="0"/>
+    <place use="dot" name="m3_7" x="-1.5" y="-0.5"/><place use="dot" name="m3_8" x="-1.5" y="0.5"/>
+    <place use="dot" name="m3_9" x="0" y="2"/>
+  </clip>
+  <clip name="piece"><shape><rect x="-5" y="-5" w="10" h="10" fill="#6fb0c4"/></shape></clip>
+  <clip name="t_ppp_glass" frames="2">
+    <layer><key frame="1"><shape><rect x="-20" y="-20" w="40" h="40" fill="#bfe6f0"/></shape></key><key frame="2"/></layer>
+    <layer><key frame="2" use="piece" name="p1" x="-10" y="-10"/></layer>
+    <layer><key frame="2" use="piece" name="p2" x="10" y="-10"/></layer>
+    <layer><key frame="2" use="piece" name="p3" x="-10" y="10"/></layer>
+    <layer><key frame="2" use="piece" name="p4" x="10" y="10"/></layer>
+  </clip>
+  <clip name="look" frames="2">
+    <layer><key frame="1"><shape><rect x="-10" y="-10" w="20" h="20" fill="#f00"/></shape></key>
+      <key frame="2"><shape><rect x="-10" y="-10" w="20" h="20" fill="#00f"/></shape></key></layer>
+  </clip>
+  <clip name="decor1"><place use="look" name="l"/></clip>
+  <clip name="picStat1"><place use="look" name="l"/></clip>
+  <clip name="picStat12"><shape><rect x="-10" y="-10" w="20" h="20" fill="#0f0"/></shape></clip>
+  <clip name="picStat14"><shape><rect x="-10" y="-10" w="20" h="20" fill="#0f0"/></shape></clip>
+  <clip name="statH" frames="5"><shape><rect x="-10" y="-10" w="20" h="20" fill="#0f0"/></shape></clip>
+  <clip name="pic_hint" frames="3"><shape><rect x="-10" y="-10" w="20" h="20" fill="#ff0"/></shape>
+    <place use="dot" name="mark"/></clip>
+  <clip name="pic_hint4" frames="3"><shape><rect x="-10" y="-10" w="20" h="20" fill="#ff0"/></shape></clip>
+  <clip name="derevo"><shape><rect x="0" y="0" w="700" h="470" fill="#c8894a"/></shape></clip>
+  <clip name="chees" frames="4"><shape><rect x="0" y="0" w="800" h="200" fill="#7a5232"/></shape></clip>
+  <clip name="t_zemlya1"><shape><rect x="-50" y="-10" w="100" h="20" fill="#7a5232"/></shape></clip>
+  <clip name="part" frames="2" base="ClassPart"><shape><rect x="0" y="0" w="5" h="5" fill="#000"/></shape></clip>
+  <clip name="t_box_parts"><shape><rect x="-10" y="-10" w="20" h="20" fill="#888"/></shape><place use="part" name="head"/></clip>
+  <clip name="plashka"><shape><rect x="0" y="0" w="200" h="30" fill="#f6ead2"/></shape></clip>
+  <clip name="fon_1"><shape><rect x="0" y="0" w="690" h="460" fill="#dde"/></shape></clip>
+</library>)";
+
+// A level that takes its document from the test and runs like the play level: the base pass, and
+// on the first frame three more nested passes; then the keys once more.
+class TestLevel : public ClassLayers {
+public:
+    std::optional<rt::XmlDocument> document;
+    std::vector<std::string> log;
+    int countFirstUpdates = 3;
+    int passes = 0;
+
+    std::optional<rt::XmlDocument> loadDocument() override {
+        return document ? std::optional<rt::XmlDocument>(*document) : std::nullopt;
+    }
+    void update() override {
+        ++passes;
+        log.push_back("pass");
+        ClassLayers::update();
+        if (--countFirstUpdates >= 0) update();
+        log.push_back("keys2");
+    }
+    void checkKeys() override { log.push_back("keys"); }
+    void addNewGameObjects() override {
+        log.push_back("append");
+        ClassLayers::addNewGameObjects();
+    }
+};
+
+// An object that logs its updates into its level's log.
+class Probe : public ClassBaseGameObject {
+public:
+    Probe(std::string label, std::vector<std::string>* log) : ClassBaseGameObject(""), label_(std::move(label)), log_(log) {}
+    void update() override {
+        log_->push_back("update " + label_);
+        ++updates;
+        if (onUpdate) onUpdate(*this);
+        ClassBaseGameObject::update();
+    }
+    int updates = 0;
+    std::function<void(Probe&)> onUpdate;
+
+private:
+    std::string label_;
+    std::vector<std::string>* log_;
+};
+
+class PlayFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        art_ = rt::ArtLibrary::parse(kFixtureArt);
+        for (auto lib : {PlayArt::Library::Game, PlayArt::Library::PlayField, PlayArt::Library::Background})
+            PlayArt::setLibrary(lib, art_);
+        ClassSetDataGame::tekLevel = 1;
+    }
+    void TearDown() override {
+        if (level) level->destroy();
+        level.reset();
+        EXPECT_TRUE(ClassBaseBody::arrObject.empty());
+        EXPECT_TRUE(ClassPol::arrPols.empty());
+        EXPECT_TRUE(ClassStatPic::list().empty());
+        EXPECT_TRUE(ClassStatHint::arrStatHint.empty());
+        EXPECT_TRUE(ClassControlHint::arrHints.empty());
+        EXPECT_EQ(ClassBasePhysicLevel::world(), nullptr);
+        for (auto lib : {PlayArt::Library::Game, PlayArt::Library::PlayField, PlayArt::Library::Background})
+            PlayArt::setLibrary(lib, nullptr);
+        ClassSetDataGame::tekLevel = 1;
+    }
+
+    // Builds a level from the bodies (and setting) inside one `jopa`.
+    TestLevel& build(const std::string& inner, const std::string& fon = "1") {
+        std::string text = "<xml><jopa fon=\"" + fon + "\">" + inner + "</jopa></xml>";
+        std::string reason;
+        auto doc = rt::XmlDocument::parse(text, &reason);
+        EXPECT_TRUE(doc) << reason;
+        level = std::make_shared<TestLevel>();
+        level->document = doc;
+        level->build();
+        return *level;
+    }
+    static std::string body(const std::string& name, double x, double y, double w, double h, const std::string& more = "") {
+        return "<body name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + more + "/>";
+    }
+    static std::string bodies(const std::string& inner) { return "<bodies>" + inner + "</bodies>"; }
+
+    template <class T>
+    static std::shared_ptr<T> find(const std::string& name, int nth = 0) {
+        for (const auto& o : ClassBaseLevel::arrGameObjects)
+            if (auto t = std::dynamic_pointer_cast<T>(o); t && t->nameMovie == name && nth-- == 0) return t;
+        return nullptr;
+    }
+
+    std::shared_ptr<const rt::ArtLibrary> art_;
+    std::shared_ptr<TestLevel> level;
+};
