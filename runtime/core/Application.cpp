@@ -1,8 +1,10 @@
 #include "runtime/core/Application.h"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace rt {
@@ -71,6 +73,16 @@ std::string Application::languageCode() {
         return "en";
     }
     return "en";
+}
+
+std::uint64_t Application::memoryInUse() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    unsigned long long size = 0, resident = 0;
+    int got = std::fscanf(f, "%llu %llu", &size, &resident);
+    std::fclose(f);
+    if (got != 2) return 0;
+    return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: activation and deactivation (window focus), the exiting notice
 // (cancelable), exit requests, the global sound volume, and facts about the system.
+#include <cstdint>
 #include <string>
 
 #include "runtime/events/EventDispatcher.h"
@@ -26,6 +27,8 @@ public:
     // "Linux 6.1" style text, and the two-letter language code of the user's locale ("en" by default).
     static std::string osText();
     static std::string languageCode();
+    // Memory in use by the process (resident set), in bytes; 0 when unknown.
+    static std::uint64_t memoryInUse();
 
 private:
     Application() = default;

@@ -1,10 +1,9 @@
 #include "src/ActionsBeforeGame/FPS.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/TextField.h"
 #include "src/shell/ClassFlags.h"
@@ -48,12 +47,4 @@ void FPS::updateCounter() {
     counterDisplay_->setText(output_);
 }
 
-std::uint64_t FPS::memoryInUse() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    unsigned long long size = 0, resident = 0;
-    int got = std::fscanf(f, "%llu %llu", &size, &resident);
-    std::fclose(f);
-    if (got != 2) return 0;
-    return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-}
+std::uint64_t FPS::memoryInUse() { return rt::Application::memoryInUse(); }

@@ -63,3 +63,11 @@ TEST(Application, SystemFacts) {
     if (saved) setenv("LANG", keep.c_str(), 1);
     else unsetenv("LANG");
 }
+
+TEST(Application, MemoryInUseGrowsWithAllocatedAndTouchedMemory) {
+    std::uint64_t before = rt::Application::memoryInUse();
+    ASSERT_GT(before, 0u);
+    std::vector<char> block(64 << 20, 1);
+    EXPECT_GT(rt::Application::memoryInUse(), before + (32u << 20));
+    EXPECT_EQ(block[12345], 1);
+}
