@@ -83,6 +83,7 @@ struct Runtime::Impl {
     std::unique_ptr<Renderer> renderer;
     SDL_Cursor* handCursor = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
+    bool pointerShown = true;
     bool handShown = false;
     bool closed = false;
 
@@ -183,6 +184,11 @@ struct Runtime::Impl {
 
     void updateCursor() {
         if (!window) return;
+        bool visible = input->pointerVisible();
+        if (visible != pointerShown) {
+            pointerShown = visible;
+            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        }
         bool hand = input->wantsHandCursor();
         if (hand == handShown) return;
         handShown = hand;

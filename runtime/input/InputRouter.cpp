@@ -108,6 +108,7 @@ std::shared_ptr<DisplayObject> InputRouter::pick(double stageX, double stageY) c
 DisplayObject* InputRouter::hoverTarget() const { return impl_->hover.lock().get(); }
 
 bool InputRouter::wantsHandCursor() const {
+    if (pointerShape_ == PointerShape::Hand) return true;
     for (DisplayObject* o = hoverTarget(); o; o = o->parent()) {
         if (!o->useHandCursor()) continue;
         if (o->buttonMode()) return true;

@@ -60,6 +60,13 @@ public:
     DisplayObject* hoverTarget() const;
     // What the cursor should look like now: true for the hand.
     bool wantsHandCursor() const;
+    // The program's own choice of pointer shape: Auto follows the hover (hand over buttons),
+    // Hand forces the hand everywhere.
+    enum class PointerShape { Auto, Hand };
+    void setPointerShape(PointerShape s) { pointerShape_ = s; }
+    PointerShape pointerShape() const { return pointerShape_; }
+    void setPointerVisible(bool v) { pointerVisible_ = v; }
+    bool pointerVisible() const { return pointerVisible_; }
 
     // The topmost pointer target at a stage point, or nullptr (the stage itself is not returned).
     std::shared_ptr<DisplayObject> pick(double stageX, double stageY) const;
@@ -84,6 +91,8 @@ private:
     Stage& stage_;
     std::set<std::uint32_t> held_;
     bool pointerDown_ = false;
+    PointerShape pointerShape_ = PointerShape::Auto;
+    bool pointerVisible_ = true;
 };
 
 }  // namespace rt

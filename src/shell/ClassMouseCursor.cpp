@@ -2,12 +2,33 @@
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/InputRouter.h"
 
-void ClassMouseCursor::createMouseCursorButton() { shape_ = Shape::Button; }
+namespace {
+// Hands the wish on to the window's pointer, when a stage is running.
+void applyPointer(ClassMouseCursor::Shape shape, bool visible) {
+    if (rt::InputRouter* router = rt::InputRouter::current()) {
+        router->setPointerShape(shape == ClassMouseCursor::Shape::Button ? rt::InputRouter::PointerShape::Hand
+                                                                          : rt::InputRouter::PointerShape::Auto);
+        router->setPointerVisible(visible);
+    }
+}
+}  // namespace
 
-void ClassMouseCursor::createMouseCursorAuto() { shape_ = Shape::Auto; }
+void ClassMouseCursor::createMouseCursorButton() {
+    shape_ = Shape::Button;
+    applyPointer(shape_, pointerVisible_);
+}
 
-void ClassMouseCursor::hideMouseCursor() { pointerVisible_ = false; }
+void ClassMouseCursor::createMouseCursorAuto() {
+    shape_ = Shape::Auto;
+    applyPointer(shape_, pointerVisible_);
+}
+
+void ClassMouseCursor::hideMouseCursor() {
+    pointerVisible_ = false;
+    applyPointer(shape_, pointerVisible_);
+}
 
 void ClassMouseCursor::init(std::vector<std::shared_ptr<rt::MovieClip>> cursors, const std::shared_ptr<rt::Stage>& stage) {
     arrCursors_ = std::move(cursors);
@@ -57,6 +78,7 @@ void ClassMouseCursor::showMouseCursor() {
     createMouseCursorAuto();
     typeSelectedCursor = MOUSE_CURSOR;
     pointerVisible_ = true;
+    applyPointer(shape_, pointerVisible_);
 }
 
 void ClassMouseCursor::setIsVisibleUserCursor(bool visible) {

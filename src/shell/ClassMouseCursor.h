@@ -2,8 +2,8 @@
 // The system pointer's shape (hand over buttons, automatic otherwise) and a custom-cursor mode,
 // clips that follow the pointer, which nothing in the game starts.
 //
-// The shape asked for here is a wish the window layer reads (pointerShape()); the runtime's own
-// hover logic shows the hand over buttons anyway.
+// The shape asked for here goes to the running stage's input router, which shows it in the window;
+// with the automatic shape, the router's hover logic shows the hand over buttons.
 #include <memory>
 #include <string>
 #include <vector>

@@ -17,6 +17,7 @@
 #include "src/shell/ClassFlags.h"
 #include "src/shell/ClassMouseCursor.h"
 #include "src/shell/ClassPaused.h"
+#include "runtime/input/InputRouter.h"
 #include "src/shell/ClassSetDataGame.h"
 #include "src/shell/ClassSoundCompleted.h"
 #include "src/shell/ControlSounds.h"
@@ -74,10 +75,12 @@ TEST_F(ShellOverlays, IntroEndsOneFrameAfterItStartsWithoutBeingSeen) {
     runtime->stage().addChild(intro);
     intro->init();
     EXPECT_EQ(ClassMouseCursor::pointerShape(), ClassMouseCursor::Shape::Button);
+    EXPECT_TRUE(runtime->input().wantsHandCursor());  // the window shows the hand everywhere
     int playing = rt::SoundMixer::playingCount();
     runtime->step();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ClassMouseCursor::pointerShape(), ClassMouseCursor::Shape::Auto);
+    EXPECT_FALSE(runtime->input().wantsHandCursor());
     runtime->stepFrames(60);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(rt::SoundMixer::playingCount(), playing);  // no intro sound ever plays
