@@ -98,15 +98,19 @@ void Graphics::closeOpenPaths() {
     strokePath_ = -1;
 }
 
-void Graphics::clear() {
-    data_ = std::make_shared<GraphicsData>();
-    shared_ = false;
+void Graphics::resetDrawingState() {
     fill_ = {};
     line_ = {};
     filling_ = false;
     closeOpenPaths();
-    penX_ = penY_ = 0;
     ++version_;
+}
+
+void Graphics::clear() {
+    data_ = std::make_shared<GraphicsData>();
+    shared_ = false;
+    penX_ = penY_ = 0;
+    resetDrawingState();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -315,11 +319,7 @@ void Graphics::setData(std::shared_ptr<const GraphicsData> data) {
         data_ = std::make_shared<GraphicsData>();
         shared_ = false;
     }
-    fill_ = {};
-    line_ = {};
-    filling_ = false;
-    closeOpenPaths();
-    ++version_;
+    resetDrawingState();
 }
 
 std::optional<Rectangle> Graphics::bounds(bool includeStrokes) const {

@@ -108,6 +108,8 @@ private:
     void emit(const PathCommand& cmd, double endX, double endY);
     // Forgets the open paths: the next drawing command starts new ones.
     void closeOpenPaths();
+    // No fill, no stroke, no open path; the content counts as changed.
+    void resetDrawingState();
 
     std::shared_ptr<GraphicsData> data_;
     bool shared_ = false;  // data_ came from setData and must be copied before a change
