@@ -1,0 +1,172 @@
+#include "src/StructureGame/ClassControlGame.h"
+
+#include "runtime/events/MouseEvent.h"
+#include "src/Badges/ClassControllBadges.h"
+#include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
+#include "src/StructureGame/InterfaceGame/ClassInterfaceGame.h"
+#include "src/StructureGame/ScreenArt.h"
+#include "src/shell/ClassSetDataGame.h"
+#include "src/shell/ClassStars.h"
+#include "src/shell/NumberText.h"
+#include "src/shell/kestrune.h"
+
+void ClassControlGame::start() {
+    spriteForPlashka = std::make_shared<rt::Sprite>();
+    numLevel = int(ClassSetDataGame::tekLevel);
+    if (levelFactory) {
+        objectLevel = levelFactory();
+    } else {
+        objectLevel = std::make_shared<ClassBaseLevel>();
+        objectLevel->build();
+    }
+    if (objectLevel) addChildAt(objectLevel, 0);
+    addChild(spriteForPlashka);
+    objectInterface = std::make_shared<ClassInterfaceGame>();
+    addChild(objectInterface);
+    objectInterface->setY(objectInterface->y() + kestrune::deltaY);
+    objectInterface->init(numberText(numLevel), ClassSetDataGame::startScoreLevel, ClassSetDataGame::totalScore);
+    objectInterface->addEventListener(ClassInterfaceGame::INTERFACE_EVENT, this, &ClassControlGame::eventFromInterface);
+    objectInterface->addEventListener(rt::MouseEvent::MOUSE_OVER, this, &ClassControlGame::overInterface);
+    objectInterface->addEventListener(rt::MouseEvent::MOUSE_OUT, this, &ClassControlGame::outInterface);
+    if (objectLevel) objectLevel->addEventListener(ClassBaseLevel::EVENT_LEVEL, this, &ClassControlGame::eventFromLevel);
+    // Pointer input passes through this fade-in: the player can aim and use the bar at once.
+    action(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedSelf()), ACTION_APPEARANCE, 0.07, false);
+    objectAchi = std::make_shared<ClassControllBadges>(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedSelf()));
+}
+
+void ClassControlGame::overInterface(rt::MouseEvent&) {
+    if (objectLevel) objectLevel->mouseOverMenu();
+}
+void ClassControlGame::outInterface(rt::MouseEvent&) {
+    if (objectLevel) objectLevel->mouseOutMenu();
+}
+
+void ClassControlGame::eventFromLevel(rt::Event&) {
+    if (!objectLevel) return;
+    const std::string reason = objectLevel->nameCurEvent;
+    if (reason == ClassBaseLevel::LEVEL_WIN) {
+        completeLevel();
+    } else if (reason == ClassBaseLevel::LEVEL_NEXT) {
+        isForciblyNext = true;
+        completeLevel();
+    } else if (reason == ClassBaseLevel::LEVEL_LOSE) {
+        objectInterface->showLevelLose(objectLevel->isTimeOver, numLevel);
+    } else if (reason == ClassBaseLevel::LEVEL_RESET) {
+        close(RESET);
+    } else if (reason == ClassBaseLevel::LEVEL_CHANGESCORE) {
+        objectInterface->showScore(int(objectLevel->getScores()));
+    } else if (reason == ClassBaseLevel::CLICK) {
+        objectInterface->hideButtonsInGameMenu();
+    }
+}
+
+void ClassControlGame::eventFromInterface(rt::Event&) {
+    const std::string c = objectInterface->nameCurEvent;
+    if (c == ClassInterfaceGame::MENU) close(MENU);
+    else if (c == ClassInterfaceGame::RESET) close(RESET);
+    else if (c == ClassInterfaceGame::SELECTOR) close(SELECTOR);
+    else if (c == ClassInterfaceGame::NEXT_LEVEL) nextLevelRule();
+    else if (c == ClassInterfaceGame::EDITOR) {
+        if (objectLevel) objectLevel->saveXMLStrLevel();
+        close(EDITOR);
+    } else if (c == ClassInterfaceGame::ACHI) startEvent(ACHI);
+    else if (c == ClassInterfaceGame::TUTORIAL) startEvent(TUTORIAL);
+    else if (c == ClassInterfaceGame::STOP_SCREEN) {
+        if (objectLevel) objectLevel->screenScoreStop();
+    }
+}
+
+void ClassControlGame::nextLevelRule() {
+    if (ClassSetDataGame::testAllLevelCompleted() && !ClassSetDataGame::isGameFinish) {
+        ClassSetDataGame::setGameFinish();
+        close(GAMEOVER);
+    } else if (numLevel == int(ClassSetDataGame::kolVoLevels)) {
+        close(SELECTOR);
+    } else {
+        ClassSetDataGame::saveNumLastLevel(numLevel + 1);
+        close(NEXT);
+    }
+}
+
+void ClassControlGame::completeLevel() {
+    scoreLevel = int(objectLevel->getScores());
+    oldScoreLevel = ClassSetDataGame::getLevelScore(numLevel);
+    oldScoreTotal = ClassSetDataGame::totalScore;
+    ClassSetDataGame::setLevelScoresAndTotal(numLevel, scoreLevel);
+    scoreTotal = int(ClassSetDataGame::totalScore);
+    int now = 0, before = 0;
+    if (numLevel > 0) {
+        now = ClassStars::getStarsTakeNow(numLevel, scoreLevel);
+        before = ClassStars::getCountStarsTakenLater(numLevel);
+        if (now > before) ClassStars::saveCountStars(numLevel, now);
+    }
+    if (oldScoreLevel > 0 && scoreLevel > oldScoreLevel) objectInterface->showRecord();
+    if (isForciblyNext) {
+        if (ClassSetDataGame::testAllLevelCompleted() && !ClassSetDataGame::isGameFinish) {
+            ClassSetDataGame::setGameFinish();
+            close(GAMEOVER);
+            return;
+        }
+        numLevel += 1;
+        if (numLevel > int(ClassSetDataGame::kolVoLevels)) {
+            close(SELECTOR);
+        } else {
+            ClassSetDataGame::saveNumLastLevel(numLevel);
+            close(NEXT);
+        }
+        return;
+    }
+    objectInterface->showLevelComplete(false, numLevel, scoreLevel, oldScoreLevel, int(oldScoreTotal), scoreTotal, before);
+    objectLevel->setCountStars(now);
+}
+
+void ClassControlGame::close(const char* destination) {
+    auto keep = shared_from_this();
+    nameCurEvent = destination;
+    destroyEventListeners();
+    action(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedSelf()), ACTION_EXTINCTION);
+    addEventListener(EVENT_COMPLETED, this, &ClassControlGame::closeDone);
+}
+
+void ClassControlGame::closeDone(rt::Event&) {
+    auto keep = shared_from_this();
+    removeEventListener(EVENT_COMPLETED, this, &ClassControlGame::closeDone);
+    dispatchEvent(rt::Event(CONTROLGAME_EVENT));
+}
+
+void ClassControlGame::startEvent(const char* destination) {
+    auto keep = shared_from_this();
+    nameCurEvent = destination;
+    dispatchEvent(rt::Event(CONTROLGAME_EVENT));
+}
+
+void ClassControlGame::destroyEventListeners() {
+    if (objectInterface) {
+        objectInterface->removeEventListener(ClassInterfaceGame::INTERFACE_EVENT, this, &ClassControlGame::eventFromInterface);
+        objectInterface->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, &ClassControlGame::overInterface);
+        objectInterface->removeEventListener(rt::MouseEvent::MOUSE_OUT, this, &ClassControlGame::outInterface);
+    }
+    if (objectLevel) objectLevel->removeEventListener(ClassBaseLevel::EVENT_LEVEL, this, &ClassControlGame::eventFromLevel);
+    removeEventListener(EVENT_COMPLETED, this, &ClassControlGame::closeDone);
+}
+
+void ClassControlGame::destroy() {
+    ClassDamping::destroy();
+    ScreenArt::detach(spriteForPlashka);
+    spriteForPlashka.reset();
+    if (objectAchi) objectAchi->destroy();
+    objectAchi.reset();
+    destroyEventListeners();
+    if (objectInterface) {
+        objectInterface->destroy();
+        ScreenArt::detach(objectInterface);
+    }
+    objectInterface.reset();
+    if (objectLevel) {
+        objectLevel->destroy();
+        ScreenArt::detach(objectLevel);
+    }
+    objectLevel.reset();
+    // The fade cover may still lie on the screen if it was closed mid-fade.
+    ScreenArt::detach(movieDumping);
+}

@@ -1,0 +1,93 @@
+// One picture of every screen, written to the build folder (screens-*.png) so each can be looked at.
+#include "ScreensFixture.h"
+
+#include "src/Badges/ClassShowBadges.h"
+#include "src/MenuGame/ClassCredits.h"
+#include "src/MenuGame/ClassGameOver.h"
+#include "src/MenuGame/ClassQuations.h"
+#include "src/StructureGame/InterfaceGame/ClassLevelCompleteScreen.h"
+#include "src/StructureGame/InterfaceGame/ClassInterfaceGame.h"
+#include "src/MenuGame/ClassMainMenu.h"
+#include "src/MenuGame/ClassSelector.h"
+#include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
+
+namespace {
+
+class Screenshots : public ScreensFixture {
+protected:
+    void shot(const std::string& name) {
+        std::string path = "screens-" + name + ".png";
+        EXPECT_TRUE(runtime->writePng(path)) << path;
+    }
+    void win() {
+        auto level = flow().controlGame->objectLevel;
+        level->nameCurEvent = ClassBaseLevel::LEVEL_WIN;
+        level->dispatchEvent(rt::Event(ClassBaseLevel::EVENT_LEVEL));
+    }
+};
+
+}  // namespace
+
+TEST_F(Screenshots, EveryScreen) {
+    ClassFlags::isVisibleEdit = true;
+    startProgram();
+    for (int n = 1; n <= 4; ++n) {
+        ClassSetDataGame::setLevelScoresAndTotal(n, 1000 - 37 * n);
+        ClassStars::saveCountStars(n, 4 - n);
+    }
+    steps(12);
+    shot("main-menu");
+    clickOn(flow().mainMenu->movie, "button_showGameLevels");
+    shot("level-code");
+    clickOn(flow().codeLevels, "but_ok");
+    clickOn(flow().mainMenu->movie, "but_credits");
+    steps(25);
+    shot("credits");
+    clickOn(flow().credits->movie, "button_menu");
+    steps(25);
+    clickOn(flow().mainMenu->movie, "but_badges");
+    steps(25);
+    shot("badges");
+    clickOn(flow().badgesShow->movie, "butMenu");
+    steps(25);
+    clickOn(flow().mainMenu->movie, "but_play");
+    steps(25);
+    shot("level-select");
+    clickOn(flow().selectorLevels->movieSelector, "but_clearScores");
+    shot("clear-dialog");
+    clickOn(flow().selectorLevels->myQuation->movieQuat, "but_no");
+    clickOn(flow().selectorLevels->movieSelector, "but_menu");
+    steps(25);
+    clickOn(flow().mainMenu->movie, "but_play");
+    steps(25);
+    // An icon under the pointer shows its hover look.
+    auto icon = flow().selectorLevels->arrForeMovieLevel.at(9);
+    rt::Rectangle b = icon->getBounds(&runtime->stage());
+    runtime->queuePointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    steps(1);
+    shot("level-select-hover");
+    clickOn(icon, "but");
+    steps(25);
+    ASSERT_TRUE(flow().controlGame);
+    shot("play");
+    win();
+    steps(90);
+    shot("win-panel");
+    clickOn(flow().controlGame->objectInterface->objectLevelCompleteScreen->movie, "button_replay");
+    steps(30);
+    auto level = flow().controlGame->objectLevel;
+    level->nameCurEvent = ClassBaseLevel::LEVEL_LOSE;
+    level->dispatchEvent(rt::Event(ClassBaseLevel::EVENT_LEVEL));
+    steps(40);  // 200 ms, the rise and the veil
+    shot("loss-panel");
+    ClassFlags::isGameOver = true;
+    clickOn(flow().controlGame->objectInterface->objectLevelCompleteScreen->movie, "button_replay");
+    steps(30);
+    win();
+    steps(62);
+    clickOn(flow().controlGame->objectInterface->objectLevelCompleteScreen->movie, "button_nextlevel");
+    steps(25);
+    ASSERT_TRUE(flow().gameFinish);
+    shot("congratulation");
+
+}
