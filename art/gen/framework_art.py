@@ -217,6 +217,9 @@ def playfield():
     for name, art in cores.items():
         # The picture alone (for panels and hints), and the core with its body's contour.
         s.append(clip(name + "_pic", art))
+        # The animated cores (fuse, pieces, inner clip) are drawn by play_art.py.
+        if name in ("t_bomb", "zaraza", "t_chees"):
+            continue
         s.append(clip(name, place(name + "_pic", "pic") + place("konturC", "kontur", 0, 0, scaleX=0.9, scaleY=0.9)))
 
     # Boards and wooden things, breaking into their pieces.

@@ -1,0 +1,112 @@
+// One play pass of a busy level (the physics step and the walk over every object) beside a raw
+// engine step of the same world, so the cost of the game's own bookkeeping shows. Prints both
+// per-pass times and their ratio.
+//
+// The scene: a floor, two shelves, 24 boards and boxes, 6 rats, and 5 cores fired at the start
+// (gas canisters puffing, a stone, a sticky bomb); it is rebuilt every 300 passes so it stays busy.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
+#include "src/PlayLevels/rats/ClassPlayLevel.h"
+#include "src/PlayLevels/rats/ScenarioRunner.h"
+#include "src/shell/ClassSetDataGame.h"
+
+namespace {
+
+std::string busyLevel() {
+    std::string b;
+    b += R"(<body name="t_pol" width="700" height="40" x="345" y="440" friction="0.5"/>)";
+    b += R"(<body name="t_pol" width="200" height="20" x="420" y="300" friction="0.5"/>)";
+    b += R"(<body name="t_pol" width="160" height="20" x="600" y="220" friction="0.5"/>)";
+    b += R"(<body name="arb" width="70" height="60" x="70" y="380"/>)";
+    for (int i = 0; i < 12; ++i)
+        b += "<body name=\"t_box_1\" width=\"60\" height=\"14\" x=\"" + std::to_string(250 + 40 * (i % 6)) + "\" y=\"" +
+             std::to_string(410 - 16 * (i / 6)) + "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
+    for (int i = 0; i < 12; ++i)
+        b += "<body name=\"t_doska\" width=\"80\" height=\"12\" x=\"" + std::to_string(360 + 30 * (i % 4)) + "\" y=\"" +
+             std::to_string(284 - 14 * (i / 4)) + "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
+    for (int i = 0; i < 6; ++i)
+        b += "<body name=\"ratrat\" width=\"40\" height=\"30\" x=\"" + std::to_string(330 + 55 * i) + "\" y=\"" +
+             std::to_string(i < 3 ? 375 : 190) + "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
+    return "<xml><jopa fon=\"1\"><bodies>" + b + "</bodies><setting><core list=\"ggsgb\"/></setting></jopa></xml>";
+}
+
+// Builds the level and fires every core, leaving it in the middle of its busiest stretch.
+void prepare(ScenarioRunner& runner) {
+    ClassSetDataGame::tekLevel = 1;
+    runner.load(busyLevel());
+    std::vector<ScenarioRunner::Shot> shots;
+    const rt::Point aims[] = {{180, 270}, {200, 250}, {170, 300}, {210, 240}, {190, 260}};
+    for (int i = 0; i < 5; ++i) shots.push_back({2 + 8 * i, {75, 380}, aims[i], 3});
+    runner.run(shots, 60);
+}
+
+void BM_PlayPass(benchmark::State& state) {
+    ScenarioRunner runner;
+    prepare(runner);
+    int passes = 0;
+    for (auto _ : state) {
+        if (++passes % 300 == 0) {
+            state.PauseTiming();
+            prepare(runner);
+            state.ResumeTiming();
+        }
+        runner.level().update();
+    }
+    state.counters["objects"] = double(ClassBaseLevel::arrGameObjects.size());
+}
+BENCHMARK(BM_PlayPass)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_RawEngineStep(benchmark::State& state) {
+    ScenarioRunner runner;
+    prepare(runner);
+    int passes = 0;
+    for (auto _ : state) {
+        if (++passes % 300 == 0) {
+            state.PauseTiming();
+            prepare(runner);
+            state.ResumeTiming();
+        }
+        ClassBasePhysicLevel::world()->Step(float(ClassBasePhysicLevel::m_timeStep), 10, 10);
+    }
+    state.counters["bodies"] = double(ClassBasePhysicLevel::world()->GetBodyCount());
+}
+BENCHMARK(BM_RawEngineStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+class PassTimes : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::vector<double>> us;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                us[r.run_name.function_name].push_back(r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit));
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double median(const std::string& name) const {
+        auto it = us.find(name);
+        if (it == us.end() || it->second.empty()) return 0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    PassTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    double pass = times.median("BM_PlayPass"), raw = times.median("BM_RawEngineStep");
+    if (pass > 0 && raw > 0)
+        std::printf("busy level, per pass: play pass %.1f us, raw engine step %.1f us, ratio %.2fx\n", pass, raw, pass / raw);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "src/PlayLevels/rats/ClassControlLevel.h"
+
+#include "src/PlayLevels/rats/tela/ClassBaseRat.h"
+#include "src/Tela/ClassBaseBody.h"
+#include "src/shell/ClassKeys.h"
+#include "src/shell/ClassPaused.h"
+
+void ClassControlLevel::build() {
+    ClassLayers::build();
+    // The framework keeps pointer events from the level's children; the field's catch layer
+    // needs them.
+    setMouseChildren(true);
+}
+
+void ClassControlLevel::update() { controlPass(); }
+
+void ClassControlLevel::controlPass() {
+    if (ClassPaused::isPaused) return;
+    isLiveHeroOnLevel = false;
+    isExistMoveObjec = false;
+    ClassLayers::update();
+    if (!isWasFirstManyUpdates) {
+        if (--countFirstUpdates < 0)
+            isWasFirstManyUpdates = true;
+        else
+            update();  // a whole pass of the most derived level, nested in this one
+    }
+    checkKeys();
+    if (!isExistMoveObjec) {
+        if (++timeStopObject > 50) isStopAllLong = true;
+    } else {
+        timeStopObject = 0;
+        isStopAllLong = false;
+    }
+}
+
+void ClassControlLevel::updateGameObject(const std::shared_ptr<ClassBaseGameObject>& object) {
+    ClassLayers::updateGameObject(object);
+    if (isLevelOver) return;
+    if (auto* body = dynamic_cast<ClassBaseBody*>(object.get()))
+        if (!body->isJointExists && body->speedBody > 0.2) isExistMoveObjec = true;
+    if (auto* rat = dynamic_cast<ClassBaseRat*>(object.get()); rat && !rat->isDie) {
+        isLiveHeroOnLevel = true;
+        if (rat->isOutOfScreen) setLose();
+    }
+}
+
+void ClassControlLevel::checkKeys() {
+    ClassLayers::checkKeys();
+    if (isStartListenenKeys && ClassKeys::is_R()) {
+        isStartListenenKeys = false;
+        setReset();
+    }
+    if (isStartListenenKeys && ClassKeys::isChordHeld()) {
+        isStartListenenKeys = false;
+        setNextLevel();
+    }
+}

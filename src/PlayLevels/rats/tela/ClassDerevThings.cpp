@@ -1,0 +1,6 @@
+#include "src/PlayLevels/rats/tela/ClassDerevThings.h"
+
+void ClassDerevThings::init() {
+    ClassDoska::init();
+    criticEn = 100;
+}

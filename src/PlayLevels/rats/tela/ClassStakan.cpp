@@ -1,0 +1,12 @@
+#include "src/PlayLevels/rats/tela/ClassStakan.h"
+
+void ClassStakan::construct() {
+    ClassSteklThings::construct();
+    arrStakan.push_back(std::static_pointer_cast<ClassStakan>(sharedSelf()));
+}
+
+void ClassStakan::destroy() {
+    auto keep = sharedSelf();
+    std::erase_if(arrStakan, [this](const auto& jar) { return jar.get() == this; });
+    ClassSteklThings::destroy();
+}

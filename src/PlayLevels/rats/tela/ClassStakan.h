@@ -1,0 +1,16 @@
+#pragma once
+// A glass jar: shelters the rats inside it from smoke and smell, and slows stones.
+#include <memory>
+#include <vector>
+
+#include "src/PlayLevels/rats/tela/ClassSteklThings.h"
+
+class ClassStakan : public ClassSteklThings {
+public:
+    // Every live glass jar.
+    static inline std::vector<std::shared_ptr<ClassStakan>> arrStakan;
+
+    using ClassSteklThings::ClassSteklThings;
+    void construct() override;
+    void destroy() override;
+};

@@ -1,0 +1,141 @@
+// Joint markers, pivots and link plates.
+#include "game/rats/hazards/HazardFixture.h"
+
+#include "src/PlayLevels/rats/tela/ClassJoint.h"
+#include "src/PlayLevels/rats/tela/ClassPeremychka.h"
+#include "src/PlayLevels/rats/tela/ClassRevolute.h"
+#include "src/PlayLevels/rats/tela/ClassZveno.h"
+
+namespace {
+
+int jointCount() {
+    int n = 0;
+    for (b2Joint* j = ClassBasePhysicLevel::world()->GetJointList(); j; j = j->GetNext()) ++n;
+    return n;
+}
+
+std::string link(double x, double y, bool anchor = false) {
+    std::string phys = anchor ? "density=\"0\"" : "density=\"1\" friction=\"0.3\"";
+    return "<body name=\"zveno\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\" width=\"30\" height=\"12\" " + phys + "/>";
+}
+
+std::string marker(const std::string& name, double x, double y, double rotation = 0) {
+    return "<body name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\" width=\"12\" height=\"12\" rotation=\"" + std::to_string(rotation) + "\"/>";
+}
+
+}  // namespace
+
+TEST_F(HazardFixture, ChainOfLinksHangsFromItsAnchor) {
+    // A marker listed before the links still joins them: it reads the whole document.
+    build(bodies(marker("t_joint", 312, 100) + marker("t_joint", 337, 100) + marker("t_joint", 362, 100) +
+                 link(300, 100, true) + link(325, 100) + link(350, 100) + link(375, 100)));
+    EXPECT_EQ(jointCount(), 0) << "markers join when the level starts, not while it is built";
+    passes(1);
+    // Each marker overlaps two neighbouring links.
+    EXPECT_EQ(jointCount(), 3);
+    EXPECT_EQ(count<ClassJoint>(), 0) << "markers are gone before play";
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(find<ClassZveno>("zveno", i)->isJointExists);
+    passes(120);
+    // Hanging, not falling: the last link stays within the chain's length of the anchor.
+    auto last = find<ClassZveno>("zveno", 3);
+    ASSERT_TRUE(last) << "the chain fell out of the field";
+    EXPECT_LT(std::hypot(last->x() - 300, last->y() - 100), 90);
+    EXPECT_GT(last->y(), 110) << "it swung down";
+}
+
+TEST_F(HazardFixture, MarkerOverThreeBodiesJoinsEveryPair) {
+    build(bodies(body("t_box", 300, 100, 40, 20, "density=\"1\"") + body("t_box", 310, 100, 40, 20, "density=\"1\"") +
+                 body("t_box", 320, 100, 40, 20, "density=\"1\"") + marker("t_joint", 310, 100)));
+    passes(1);
+    b2Body* p = find<ClassBaseBody>("t_box", 0)->body;
+    b2Body* q = find<ClassBaseBody>("t_box", 1)->body;
+    b2Body* r = find<ClassBaseBody>("t_box", 2)->body;
+    std::vector<std::pair<b2Body*, b2Body*>> pairs;
+    for (b2Joint* j = ClassBasePhysicLevel::world()->GetJointList(); j; j = j->GetNext()) {
+        pairs.emplace_back(j->GetBodyA(), j->GetBodyB());
+        EXPECT_FALSE(static_cast<b2RevoluteJoint*>(j)->IsLimitEnabled()) << "a pin turns freely";
+    }
+    // The engine lists joints newest first: Q with P, R with P, R with Q were made in that order.
+    std::vector<std::pair<b2Body*, b2Body*>> want{{r, q}, {r, p}, {q, p}};
+    EXPECT_EQ(pairs, want);
+}
+
+TEST_F(HazardFixture, WeldingMarkerKeepsTheRelativeAngle) {
+    build(bodies(body("t_box", 300, 100, 40, 20, "density=\"1\"") + body("t_box", 330, 100, 40, 20, "density=\"1\"") +
+                 marker("t_joint_fixed", 315, 100)));
+    passes(1);
+    ASSERT_EQ(jointCount(), 1);
+    auto* j = static_cast<b2RevoluteJoint*>(ClassBasePhysicLevel::world()->GetJointList());
+    EXPECT_TRUE(j->IsLimitEnabled());
+    EXPECT_FALSE(j->IsMotorEnabled());
+    EXPECT_FALSE(j->GetCollideConnected());
+    // The later body is the first of the joint.
+    EXPECT_EQ(j->GetBodyA(), find<ClassBaseBody>("t_box", 1)->body);
+    // The mark outlives the joint: the partner goes, the joint with it, the mark stays.
+    find<ClassBaseBody>("t_box", 1)->destroyBody();
+    EXPECT_EQ(jointCount(), 0);
+    EXPECT_TRUE(find<ClassBaseBody>("t_box", 0)->isJointExists);
+}
+
+TEST_F(HazardFixture, PivotPinsEarlierBodiesAndDrivesThem) {
+    build(bodies(body("t_box", 300, 200, 120, 10, "density=\"1\"") + marker("t_revolute", 300, 200, 20) +
+                 body("t_box", 100, 200, 20, 20, "density=\"1\"") + marker("t_revolute", 100, 200, 0)));
+    auto pivot = find<ClassRevolute>("t_revolute");
+    ASSERT_TRUE(pivot && pivot->body);
+    EXPECT_EQ(pivot->body->GetType(), b2_staticBody);
+    EXPECT_EQ(pivot->parent(), ClassLayers::spriteForJoints.get());
+    auto bar = find<ClassBaseBody>("t_box");
+    EXPECT_TRUE(bar->isJointExists);
+    EXPECT_EQ(std::get<double>(bar->movie->property("jointHere")), 1.0);
+    ASSERT_TRUE(pivot->lastJoint);
+    auto* j = static_cast<b2RevoluteJoint*>(pivot->lastJoint);
+    EXPECT_FLOAT_EQ(j->GetMotorSpeed(), 10);  // rotation 20 halved, as rad/s
+    EXPECT_FLOAT_EQ(j->GetMaxMotorTorque(), 500);
+    EXPECT_EQ(reinterpret_cast<ClassRevolute*>(j->GetUserData().pointer), pivot.get());
+    EXPECT_EQ(count<ClassRevolute>(), 2) << "pivots stay for the whole level";
+    float before = bar->body->GetAngle();
+    passes(10);
+    EXPECT_GT(bar->body->GetAngle() - before, 2) << "13 steps at 10 rad/s turn it about 6.5 rad";
+    EXPECT_NEAR(bar->x(), 300, 1);
+    EXPECT_NEAR(bar->y(), 200, 1);
+    // The second pivot has no motor and holds its box without turning it.
+    auto pivot2 = find<ClassRevolute>("t_revolute", 1);
+    EXPECT_FALSE(static_cast<b2RevoluteJoint*>(pivot2->lastJoint)->IsMotorEnabled());
+    EXPECT_NEAR(find<ClassBaseBody>("t_box", 1)->y(), 200, 1);
+}
+
+TEST_F(HazardFixture, PivotBeforeItsBodiesPinsNothing) {
+    build(bodies(marker("t_revolute", 300, 200, 20) + body("t_box", 300, 200, 120, 10, "density=\"1\"")));
+    EXPECT_EQ(jointCount(), 0);
+    EXPECT_FALSE(find<ClassBaseBody>("t_box")->isJointExists);
+}
+
+TEST_F(HazardFixture, LinkPlateWeldsRidesAndFadesWhenAPartnerGoes) {
+    build(bodies(body("t_box", 290, 280, 20, 20, "density=\"1\"") + body("t_pol", 300, 300, 400, 20, "density=\"0\"") +
+                 body("t_box", 310, 280, 20, 20, "density=\"1\"") + body("t_peremychka", 290, 285, 12, 20)));
+    auto plate = find<ClassPeremychka>("t_peremychka");
+    ASSERT_TRUE(plate);
+    ASSERT_TRUE(plate->isCreated);
+    // The floor is the joint's first body (the later one), so the plate rides on the box instead.
+    auto host = find<ClassBaseBody>("t_box");
+    EXPECT_EQ(plate->parent(), host.get());
+    // It stays where it was placed, now in the host's own coordinates.
+    rt::Point at = host->localToGlobal({plate->x(), plate->y()});
+    rt::Point placed = level->localToGlobal({290, 285});
+    EXPECT_NEAR(at.x, placed.x, 0.01);
+    EXPECT_NEAR(at.y, placed.y, 0.01);
+    EXPECT_FALSE(host->isJointExists) << "plates leave no mark";
+    passes(3);
+    EXPECT_FALSE(plate->isAlphaTo0);
+    host->destroyBody();
+    passes(1);
+    ASSERT_TRUE(plate->isAlphaTo0);
+    int frames = 0;
+    while (plate->isLive && frames < 50) {
+        frame(*plate);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 13);
+}

@@ -1,0 +1,50 @@
+// Complete levels built around the hazards, each with a recorded shot list that must win: a stone
+// breaks the glass shelf under a rat, which falls into fire, onto knives or into a trap.
+#include <fstream>
+#include <sstream>
+
+#include "game/rats/play/RatsPlayFixture.h"
+#include "src/PlayLevels/rats/tela/ClassFire.h"
+#include "src/PlayLevels/rats/tela/ClassKnifes.h"
+#include "src/PlayLevels/rats/tela/ClassStakan.h"
+#include "src/PlayLevels/rats/tela/ClassZaraza.h"
+
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+const std::string kLevels = std::string(RATS_SOURCE_DIR) + "/tests/game/rats/hazards/levels/";
+}  // namespace
+
+class HazardReplay : public RatsPlay, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        RatsPlay::TearDown();
+        EXPECT_TRUE(ClassFire::arrFire.empty());
+        EXPECT_TRUE(ClassKnifes::arrKnifes.empty());
+        EXPECT_TRUE(ClassStakan::arrStakan.empty());
+        EXPECT_TRUE(ClassZaraza::arrZaraza.empty());
+    }
+};
+
+TEST_P(HazardReplay, RecordedShotsWinTheLevel) {
+    std::string doc = readFile(kLevels + GetParam() + ".xml");
+    auto shots = ScenarioRunner::parseShots(readFile(kLevels + GetParam() + ".shots"));
+    ASSERT_FALSE(doc.empty());
+    ASSERT_FALSE(shots.empty());
+    load(doc);
+    EXPECT_EQ(runner.run(shots, 3000), ClassPlayLevel::LEVEL_WIN) << "after " << runner.frameNumber() << " frames";
+}
+
+// Without a shot the rat sits unhurt on its shelf, and with cores still queued there is no verdict.
+TEST_P(HazardReplay, NoShotNoWin) {
+    load(readFile(kLevels + GetParam() + ".xml"));
+    EXPECT_EQ(runner.run({}, 200), "");
+    ASSERT_FALSE(ClassBaseRat::arrRats.empty());
+    EXPECT_FALSE(ClassBaseRat::arrRats[0]->isWaitDie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HazardReplay, ::testing::Values("glass_over_fire", "glass_over_knives", "glass_over_trap"));

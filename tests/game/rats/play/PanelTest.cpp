@@ -1,0 +1,68 @@
+// The cannon and the core panel, which the built-in game never reaches.
+#include "RatsPlayFixture.h"
+#include "src/PlayLevels/rats/Panel/ClassPanel.h"
+#include "src/PlayLevels/rats/Panel/ClassPushka.h"
+
+namespace {
+std::optional<rt::XmlDocument> setting(const std::string& inner) {
+    return rt::XmlDocument::parse("<setting>" + inner + "</setting>");
+}
+}  // namespace
+
+TEST(PanelTest, CountsComeFromTheLastCoreListAndChoicesMoveThem) {
+    auto panel = ClassBaseGameObject::create<ClassPanel>(setting(R"(<core list="s"/><core list="ggsb"/>)"));
+    ASSERT_EQ(panel->arrBtn.size(), 5u);
+    auto& gas = *panel->arrBtn[0];
+    auto& stone = *panel->arrBtn[1];
+    auto& bomb = *panel->arrBtn[2];
+    EXPECT_EQ(gas.count, 2);
+    EXPECT_EQ(stone.count, 1);
+    EXPECT_FALSE(panel->arrBtn[3]->isflagOpen);
+    EXPECT_DOUBLE_EQ(panel->arrBtn[4]->x(), 270 + 4 * 38);
+
+    std::vector<std::string> seen;
+    for (const char* type : {ClassPanel::SELECTED, ClassPanel::UNSELECTED})
+        panel->addEventListener(type, [&seen, type](rt::Event&) { seen.push_back(type); });
+    rt::MouseEvent e(rt::MouseEvent::MOUSE_DOWN);
+    stone.press(e);  // the last stone closes its button
+    EXPECT_EQ(stone.count, 0);
+    EXPECT_FALSE(stone.isflagOpen);
+    bomb.press(e);  // the stone comes back
+    EXPECT_EQ(stone.count, 1);
+    EXPECT_TRUE(stone.isflagOpen);
+    EXPECT_EQ(bomb.count, 0);
+    ASSERT_TRUE(panel->getClassSelectedButton());
+    panel->clearBtn();
+    gas.press(e);
+    gas.press(e);  // pressed again: the core goes back
+    EXPECT_EQ(gas.count, 2);
+    EXPECT_EQ(ClassBaseButCore::LastSelectedBtn, nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{ClassPanel::SELECTED, ClassPanel::SELECTED, ClassPanel::SELECTED, ClassPanel::UNSELECTED}));
+    panel->destroy();
+}
+
+TEST(PanelTest, WithoutSettingsEveryButtonIsClosed) {
+    auto panel = ClassBaseGameObject::create<ClassPanel>();
+    EXPECT_FALSE(panel->getIsExistOpenBtn());
+    panel->destroy();
+}
+
+using CannonTest = RatsPlay;
+
+TEST_F(CannonTest, BarrelStartsAt45AndFollowsThePointerThenFires) {
+    load(level(rat(600, 405) + R"(<body name="baza" width="50" height="30" x="100" y="200"/>)", "s"));
+    std::shared_ptr<ClassPushka> cannon;
+    for (const auto& o : ClassBaseLevel::arrGameObjects)
+        if (auto c = std::dynamic_pointer_cast<ClassPushka>(o)) cannon = c;
+    ASSERT_TRUE(cannon && cannon->movieDulo);
+    EXPECT_DOUBLE_EQ(cannon->movieDulo->rotation(), -45);
+    rt::Event frame(rt::Event::ENTER_FRAME);
+    ClassArbalet::pointerOverride = rt::Point{300, 200};
+    cannon->rotateDulo(frame);
+    EXPECT_NEAR(cannon->movieDulo->rotation(), 0, 1e-9);
+    cannon->shoot();
+    ASSERT_TRUE(cannon->objectBomb && cannon->objectBomb->body);
+    EXPECT_GT(cannon->objectBomb->body->GetLinearVelocity().x, 0);
+    EXPECT_FALSE(ClassArbalet::objectBomb) << "the cannon leaves the crossbow's core alone";
+    EXPECT_FALSE(ClassArbalet::isEndCores);
+}

@@ -1,0 +1,144 @@
+// The play level's pass: the first frame's four passes, the score countdown, the verdicts and
+// their guards, the stillness counter and the keys.
+#include "RatsPlayFixture.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "src/Tela/ClassControlCores.h"
+
+using PlayLevelTest = RatsPlay;
+
+TEST_F(PlayLevelTest, ALevelWithoutRatsIsWonOnItsFirstFrame) {
+    load(level("", "s"));
+    frames(1);
+    EXPECT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_WIN);
+    EXPECT_EQ(runner.scoreAtVerdict(), 1000);
+}
+
+TEST_F(PlayLevelTest, ScoreFirstDropsOnTheThirdFrameThenEverySixPasses) {
+    auto& l = load(level(rat(600, 405), "s"));
+    frames(1);
+    EXPECT_EQ(l.pauseScore, 4) << "the first frame runs four passes";
+    EXPECT_EQ(l.getScores(), 1000);
+    frames(1);
+    EXPECT_EQ(l.getScores(), 1000);
+    frames(1);
+    EXPECT_EQ(l.getScores(), 999);
+    frames(5);
+    EXPECT_EQ(l.getScores(), 999);
+    frames(1);
+    EXPECT_EQ(l.getScores(), 998);
+    frames(6);
+    EXPECT_EQ(l.getScores(), 997);
+    int changes = 0;
+    for (const auto& e : runner.events) changes += e == ClassPlayLevel::LEVEL_CHANGESCORE;
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(PlayLevelTest, ScoreStopsOnceTheLastCoreIsFiredAndNeverGoesBelowZero) {
+    auto& l = load(level(rat(600, 405), "s"));
+    frames(3);
+    ClassArbalet::isEndCores = true;
+    double held = l.getScores();
+    frames(20);
+    EXPECT_EQ(l.getScores(), held);
+    ClassArbalet::isEndCores = false;
+    l.scores = 0.5;
+    runner.events.clear();
+    frames(12);
+    EXPECT_EQ(l.getScores(), 0);
+    EXPECT_TRUE(runner.events.empty()) << "a drop below zero sends nothing";
+}
+
+TEST_F(PlayLevelTest, SpentCoresAndStillnessLoseAfter51QuietPasses) {
+    // No core at all: the registry of cores is empty from the start.
+    auto& l = load(level(rat(600, 405), ""));
+    frames(5);
+    EXPECT_TRUE(runner.verdict().empty());
+    int quietFrames = 0;
+    while (runner.verdict().empty() && quietFrames < 200) {
+        frames(1);
+        ++quietFrames;
+    }
+    EXPECT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_LOSE);
+    EXPECT_GT(l.timeStopObject, 50);
+    EXPECT_TRUE(l.isStopAllLong);
+}
+
+TEST_F(PlayLevelTest, AQueuedCoreHoldsTheStillnessLossOff) {
+    auto& l = load(level(rat(600, 405), "s"));
+    frames(120);
+    EXPECT_TRUE(l.isStopAllLong);
+    EXPECT_FALSE(l.isLoseByStillness());
+    EXPECT_TRUE(runner.verdict().empty());
+}
+
+TEST_F(PlayLevelTest, StillnessCounterResetsWhenABodyMoves) {
+    auto& l = load(level(rat(600, 405), "s"));
+    frames(80);
+    EXPECT_TRUE(l.isStopAllLong);
+    // A free box dropped from above moves for a while.
+    auto box = ClassBaseGameObject::create<ClassLevelObject>("t_box_1");
+    box->setPosition(300, 100);
+    l.addChild(box);
+    box->setOwnPhysicParam({1, 0.5, 0.3});
+    box->init();
+    ClassBaseLevel::arrNewObjectGame.push_back(box);
+    frames(3);
+    EXPECT_FALSE(l.isStopAllLong);
+    EXPECT_EQ(l.timeStopObject, 0);
+}
+
+TEST_F(PlayLevelTest, OneVerdictOnlyAndTheScoreGoesOnAfterIt) {
+    auto& l = load(level("", "ss"));
+    frames(1);
+    ASSERT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_WIN);
+    l.setLose();
+    l.setWin();
+    int verdicts = 0;
+    for (const auto& e : runner.events) verdicts += e == ClassPlayLevel::LEVEL_WIN || e == ClassPlayLevel::LEVEL_LOSE;
+    EXPECT_EQ(verdicts, 1);
+    double at = runner.scoreAtVerdict();
+    frames(12);
+    EXPECT_LT(l.getScores(), at) << "cores remain, so the countdown goes on under the result panel";
+}
+
+TEST_F(PlayLevelTest, ARatThatFallsOffTheFieldLosesTheLevel) {
+    load(level(rat(600, 300), "s", false));
+    EXPECT_EQ(runner.run({}, 300), ClassPlayLevel::LEVEL_LOSE);
+}
+
+TEST_F(PlayLevelTest, RestartAndChordKeysActOncePerLevel) {
+    auto& l = load(level(rat(600, 405), "s"));
+    frames(1);
+    ClassKeys::setChordKeyCode(ClassKeys::KEY_E);
+    rt::KeyboardEvent down(rt::KeyboardEvent::KEY_DOWN);
+    down.keyCode = ClassKeys::KEY_R;
+    ClassKeys::onKeyDown(down);
+    frames(3);
+    ClassKeys::destroy();
+    int resets = 0, nexts = 0;
+    for (const auto& e : runner.events) {
+        resets += e == ClassPlayLevel::LEVEL_RESET;
+        nexts += e == ClassPlayLevel::LEVEL_NEXT;
+    }
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(nexts, 0);
+    EXPECT_FALSE(l.isStartListenenKeys);
+}
+
+TEST_F(PlayLevelTest, TheDeveloperChordMovesOnWithoutAVerdict) {
+    load(level(rat(600, 405), "s"));
+    frames(1);
+    ClassKeys::setChordKeyCode(ClassKeys::KEY_E);
+    for (std::uint32_t code : {ClassKeys::KEY_CTRL, ClassKeys::KEY_SHIFT, ClassKeys::KEY_ALT, ClassKeys::KEY_E}) {
+        rt::KeyboardEvent down(rt::KeyboardEvent::KEY_DOWN);
+        down.keyCode = code;
+        if (code == ClassKeys::KEY_ALT) down.altKey = true;
+        ClassKeys::onKeyDown(down);
+    }
+    frames(2);
+    ClassKeys::destroy();
+    int nexts = 0;
+    for (const auto& e : runner.events) nexts += e == ClassPlayLevel::LEVEL_NEXT;
+    EXPECT_EQ(nexts, 1);
+    EXPECT_TRUE(runner.verdict().empty());
+}

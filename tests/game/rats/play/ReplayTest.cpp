@@ -1,0 +1,41 @@
+// Complete fixture levels, each with a recorded shot list that must replay to a win. The same
+// runner proves the built-in levels.
+#include <fstream>
+#include <sstream>
+
+#include "RatsPlayFixture.h"
+
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+const std::string kLevels = std::string(RATS_SOURCE_DIR) + "/tests/game/rats/play/levels/";
+}  // namespace
+
+class ReplayTest : public RatsPlay, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReplayTest, RecordedShotsWinTheLevel) {
+    std::string doc = readFile(kLevels + GetParam() + ".xml");
+    std::string shots = readFile(kLevels + GetParam() + ".shots");
+    ASSERT_FALSE(doc.empty());
+    auto list = ScenarioRunner::parseShots(shots);
+    ASSERT_FALSE(list.empty());
+    load(doc);
+    EXPECT_EQ(runner.run(list, 3000), ClassPlayLevel::LEVEL_WIN) << "after " << runner.frameNumber() << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest,
+                         ::testing::Values("bomb_one_rat", "two_bombs_two_rats", "gas_corner", "vial_two_rats", "stone_then_bomb"));
+
+TEST(ScenarioRunnerShots, ParsesLinesAndSkipsComments) {
+    auto shots = ScenarioRunner::parseShots("# frame: press -> aim [hold]\n2: 75,380 -> 300.5,200\n\nbad line\n40: 1,2 -> 3,4 6 # late\n");
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].frame, 2);
+    EXPECT_DOUBLE_EQ(shots[0].aim.x, 300.5);
+    EXPECT_EQ(shots[0].holdFrames, 3);
+    EXPECT_EQ(shots[1].frame, 40);
+    EXPECT_EQ(shots[1].holdFrames, 6);
+}
