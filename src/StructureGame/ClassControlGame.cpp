@@ -3,6 +3,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "src/Badges/ClassControllBadges.h"
 #include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
+#include "src/PlayLevels/rats/ClassPlayLevel.h"
 #include "src/StructureGame/InterfaceGame/ClassInterfaceGame.h"
 #include "src/StructureGame/ScreenArt.h"
 #include "src/shell/ClassSetDataGame.h"
@@ -16,7 +17,7 @@ void ClassControlGame::start() {
     if (levelFactory) {
         objectLevel = levelFactory();
     } else {
-        objectLevel = std::make_shared<ClassBaseLevel>();
+        objectLevel = std::make_shared<ClassPlayLevel>();
         objectLevel->build();
     }
     if (objectLevel) addChildAt(objectLevel, 0);

@@ -1,5 +1,7 @@
 #include "src/shell/GameData.h"
 
+#include "src/Tela/ClassPart.h"
+
 namespace rt {
 void installEmbedded_rats_art();
 void installEmbedded_rats_levels();
@@ -8,4 +10,6 @@ void installEmbedded_rats_levels();
 void installGameData() {
     rt::installEmbedded_rats_art();
     rt::installEmbedded_rats_levels();
+    // Art symbols name this class as their base; it must be known before any clip is made.
+    ClassPart::registerClass();
 }

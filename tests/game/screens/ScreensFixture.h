@@ -17,6 +17,7 @@
 #include "runtime/services/SoundMixer.h"
 #include "runtime/services/Store.h"
 #include "src/ActionsBeforeGame/ClassPreloader.h"
+#include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
 #include "src/StructureGame/ClassControllStructureGame.h"
 #include "src/StructureGame/ClassControlGame.h"
 #include "src/shell/ClassFlags.h"
@@ -35,6 +36,12 @@ protected:
         rt::Settings::set(rt::Settings::STORE_FOLDER, folder_);
         installGameData();
         kestrune::registerClass();
+        // The flows drive a level's outcome by its reports: a plain level that plays nothing.
+        ClassControlGame::levelFactory = [] {
+            auto level = std::make_shared<ClassBaseLevel>();
+            level->build();
+            return level;
+        };
         opened_.clear();
         previousOpener_ = rt::Links::setOpener([this](const std::string& url) {
             opened_.push_back(url);
@@ -44,6 +51,7 @@ protected:
     }
     void TearDown() override {
         stopProgram();
+        ClassControlGame::levelFactory = nullptr;
         rt::Links::setOpener(previousOpener_);
         rt::Settings::clearAll();
         std::filesystem::remove_all(folder_);
