@@ -34,11 +34,12 @@ std::shared_ptr<const rt::ArtLibrary> library() {
     return rt::ArtLibrary::embedded("art/sounds.xml");
 }
 
-// Every sound name written as a literal argument of a sound request anywhere in the game's code.
+// Every sound name written as a whole literal argument of a sound request anywhere in the game's
+// code (names built from a prefix, such as "steklo_" + n, are listed above or registered).
 std::set<std::string> requestedInCode() {
     std::set<std::string> names;
     const std::regex call(
-        R"((playSound|loadAndPlay|loadSound|playMusic|stopMusic|stopSound|setChangeValumeMusic|setChangeValumeSound)\(\s*\"([^\"]*)\")");
+        R"((playSound|loadAndPlay|loadSound|playMusic|stopMusic|stopSound|setChangeValumeMusic|setChangeValumeSound)\(\s*\"([^\"]*)\"\s*[,)])");
     for (auto& entry : std::filesystem::recursive_directory_iterator(std::string(RATS_SOURCE_DIR) + "/src")) {
         auto ext = entry.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
