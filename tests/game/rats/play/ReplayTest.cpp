@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "RatsPlayFixture.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 
 namespace {
 std::string readFile(const std::string& path) {
@@ -17,6 +19,20 @@ const std::string kLevels = std::string(RATS_SOURCE_DIR) + "/tests/game/rats/pla
 
 class ReplayTest : public RatsPlay, public ::testing::WithParamInterface<const char*> {};
 
+// The level as the player sees it, drawn into a field-sized image; the share of pixels that are
+// not the bare background colour tells an empty picture from a drawn scene.
+double drawnShare(const ClassPlayLevel& level, const std::string& png) {
+    rt::BitmapData image(rt::Stage::kWidth, rt::Stage::kHeight, false);
+    image.draw(level);
+    image.savePng(png);
+    std::uint32_t corner = image.getPixel(0, 0);
+    int differing = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            if (image.getPixel(x, y) != corner) ++differing;
+    return differing / double((image.width() / 4) * (image.height() / 4));
+}
+
 TEST_P(ReplayTest, RecordedShotsWinTheLevel) {
     std::string doc = readFile(kLevels + GetParam() + ".xml");
     std::string shots = readFile(kLevels + GetParam() + ".shots");
@@ -24,7 +40,11 @@ TEST_P(ReplayTest, RecordedShotsWinTheLevel) {
     auto list = ScenarioRunner::parseShots(shots);
     ASSERT_FALSE(list.empty());
     load(doc);
+    runner.frame();
+    // Written into the build folder, so each scene can be looked at.
+    EXPECT_GT(drawnShare(runner.level(), std::string("level-") + GetParam() + "-start.png"), 0.2);
     EXPECT_EQ(runner.run(list, 3000), ClassPlayLevel::LEVEL_WIN) << "after " << runner.frameNumber() << " frames";
+    drawnShare(runner.level(), std::string("level-") + GetParam() + "-won.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest,
