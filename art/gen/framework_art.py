@@ -523,14 +523,16 @@ def background():
     return [clip(name, shape(*prims)) for name, prims in out]
 
 
-def write(file, symbols):
+def write_region(file, symbols, begin=BEGIN, end=END):
+    """Replaces the region between the begin and end markers of art/<file> with the symbols
+    (appending the region before </library> the first time); the rest of the file is kept."""
     path_ = os.path.join(ART, file)
     with open(path_, encoding="utf-8") as fh:
         text = fh.read()
-    region = BEGIN + "\n" + "\n".join("  " + s for s in symbols) + "\n  " + END
-    if BEGIN in text and END in text:
-        a = text.index(BEGIN)
-        b = text.index(END) + len(END)
+    region = begin + "\n" + "\n".join("  " + s for s in symbols) + "\n  " + end
+    if begin in text and end in text:
+        a = text.index(begin)
+        b = text.index(end) + len(end)
         text = text[:a] + region + text[b:]
     else:
         k = text.rindex("</library>")
@@ -540,6 +542,6 @@ def write(file, symbols):
 
 
 if __name__ == "__main__":
-    write("playfield.xml", playfield())
-    write("game.xml", game())
-    write("background.xml", background())
+    write_region("playfield.xml", playfield())
+    write_region("game.xml", game())
+    write_region("background.xml", background())

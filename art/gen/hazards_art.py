@@ -210,22 +210,6 @@ def game():
     return glass_things() + joints() + metal()
 
 
-def write(file, symbols):
-    path_ = os.path.join(fw.ART, file)
-    with open(path_, encoding="utf-8") as fh:
-        text = fh.read()
-    region = BEGIN + "\n" + "\n".join("  " + s for s in symbols) + "\n  " + END
-    if BEGIN in text and END in text:
-        a = text.index(BEGIN)
-        b = text.index(END) + len(END)
-        text = text[:a] + region + text[b:]
-    else:
-        k = text.rindex("</library>")
-        text = text[:k] + "  " + region + "\n" + text[k:]
-    with open(path_, "w", encoding="utf-8") as fh:
-        fh.write(text)
-
-
 if __name__ == "__main__":
-    write("playfield.xml", playfield())
-    write("game.xml", game())
+    fw.write_region("playfield.xml", playfield(), BEGIN, END)
+    fw.write_region("game.xml", game(), BEGIN, END)

@@ -15,9 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from framework_art import OUT, circle, clip, ellipse, f, line, path, place, poly, rect, shape  # noqa: E402
+from framework_art import OUT, write_region, circle, clip, ellipse, f, line, path, place, poly, rect, shape  # noqa: E402
 
-ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 BEGIN = "<!-- begin: play art (art/gen/play_art.py) -->"
 END = "<!-- end: play art -->"
 
@@ -201,21 +200,5 @@ def playfield():
     return crossbow() + puffs() + blast() + cores() + cannon()
 
 
-def write(file, symbols):
-    path_ = os.path.join(ART, file)
-    with open(path_, encoding="utf-8") as fh:
-        text = fh.read()
-    region = BEGIN + "\n" + "\n".join("  " + s for s in symbols) + "\n  " + END
-    if BEGIN in text and END in text:
-        a = text.index(BEGIN)
-        b = text.index(END) + len(END)
-        text = text[:a] + region + text[b:]
-    else:
-        k = text.rindex("</library>")
-        text = text[:k] + "  " + region + "\n" + text[k:]
-    with open(path_, "w", encoding="utf-8") as fh:
-        fh.write(text)
-
-
 if __name__ == "__main__":
-    write("playfield.xml", playfield())
+    write_region("playfield.xml", playfield(), BEGIN, END)
