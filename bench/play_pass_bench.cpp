@@ -6,6 +6,8 @@
 // (gas canisters puffing, a stone, a sticky bomb); it is rebuilt every 300 passes so it stays busy.
 #include <benchmark/benchmark.h>
 
+#include "MedianReporter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -79,32 +81,15 @@ void BM_RawEngineStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RawEngineStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-class PassTimes : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> us;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                us[r.run_name.function_name].push_back(r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit));
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name) const {
-        auto it = us.find(name);
-        if (it == us.end() || it->second.empty()) return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    PassTimes times;
+    MedianReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
-    double pass = times.median("BM_PlayPass"), raw = times.median("BM_RawEngineStep");
+    double pass = times.medianSeconds("BM_PlayPass") * 1e6, raw = times.medianSeconds("BM_RawEngineStep") * 1e6;
     if (pass > 0 && raw > 0)
         std::printf("busy level, per pass: play pass %.1f us, raw engine step %.1f us, ratio %.2fx\n", pass, raw, pass / raw);
     benchmark::Shutdown();

@@ -9,6 +9,8 @@
 //   do while a shot tumbles them.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+
+#include "MedianReporter.h"
 #include <cairo.h>
 
 #include <algorithm>
@@ -145,37 +147,17 @@ void BM_CachedRenderer(benchmark::State& state) {
 }
 BENCHMARK(BM_CachedRenderer)->ArgName("play")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each run's time per frame so the ratio can be printed at the end (the median of the
-// repetitions when there are several).
-class FrameTimes : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::vector<double>> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ms[r.run_name.function_name + "/" + r.run_name.args].push_back(
-                    r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit));
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name) const {
-        auto it = ms.find(name);
-        if (it == ms.end() || it->second.empty()) return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    FrameTimes times;
+    MedianReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
     for (const char* workload : {"play:0", "play:1"}) {
-        double naive = times.median(std::string("BM_NaiveCairoRedraw/") + workload);
-        double cached = times.median(std::string("BM_CachedRenderer/") + workload);
+        double naive = times.medianSeconds(std::string("BM_NaiveCairoRedraw/") + workload) * 1e3;
+        double cached = times.medianSeconds(std::string("BM_CachedRenderer/") + workload) * 1e3;
         if (naive <= 0 || cached <= 0) continue;
         std::printf("%s scene, per frame: naive cairo redraw %.2f ms, cached renderer %.2f ms, ratio %.1fx\n",
                     workload[5] == '0' ? "still" : "play ", naive, cached, naive / cached);

@@ -1,8 +1,5 @@
 // Complete levels built around the hazards, each with a recorded shot list that must win: a stone
 // breaks the glass shelf under a rat, which falls into fire, onto knives or into a trap.
-#include <fstream>
-#include <sstream>
-
 #include "game/rats/play/RatsPlayFixture.h"
 #include "src/PlayLevels/rats/tela/ClassFire.h"
 #include "src/PlayLevels/rats/tela/ClassKnifes.h"
@@ -10,12 +7,6 @@
 #include "src/PlayLevels/rats/tela/ClassZaraza.h"
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 const std::string kLevels = std::string(RATS_SOURCE_DIR) + "/tests/game/rats/hazards/levels/";
 }  // namespace
 
@@ -31,8 +22,8 @@ protected:
 };
 
 TEST_P(HazardReplay, RecordedShotsWinTheLevel) {
-    std::string doc = readFile(kLevels + GetParam() + ".xml");
-    auto shots = ScenarioRunner::parseShots(readFile(kLevels + GetParam() + ".shots"));
+    std::string doc = readTextFile(kLevels + GetParam() + ".xml");
+    auto shots = ScenarioRunner::parseShots(readTextFile(kLevels + GetParam() + ".shots"));
     ASSERT_FALSE(doc.empty());
     ASSERT_FALSE(shots.empty());
     load(doc);
@@ -41,7 +32,7 @@ TEST_P(HazardReplay, RecordedShotsWinTheLevel) {
 
 // Without a shot the rat sits unhurt on its shelf, and with cores still queued there is no verdict.
 TEST_P(HazardReplay, NoShotNoWin) {
-    load(readFile(kLevels + GetParam() + ".xml"));
+    load(readTextFile(kLevels + GetParam() + ".xml"));
     EXPECT_EQ(runner.run({}, 200), "");
     ASSERT_FALSE(ClassBaseRat::arrRats.empty());
     EXPECT_FALSE(ClassBaseRat::arrRats[0]->isWaitDie);

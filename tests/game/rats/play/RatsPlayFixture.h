@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,14 @@
 #include "src/Tela/ClassBaseBody.h"
 #include "src/shell/ClassKeys.h"
 #include "src/shell/ClassSetDataGame.h"
+
+// The whole text of a fixture file ("" when it cannot be read).
+inline std::string readTextFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 class RatsPlay : public ::testing::Test {
 protected:

@@ -1,19 +1,10 @@
 // Complete fixture levels, each with a recorded shot list that must replay to a win. The same
 // runner proves the built-in levels.
-#include <fstream>
-#include <sstream>
-
 #include "RatsPlayFixture.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 const std::string kLevels = std::string(RATS_SOURCE_DIR) + "/tests/game/rats/play/levels/";
 }  // namespace
 
@@ -34,8 +25,8 @@ double drawnShare(const ClassPlayLevel& level, const std::string& png) {
 }
 
 TEST_P(ReplayTest, RecordedShotsWinTheLevel) {
-    std::string doc = readFile(kLevels + GetParam() + ".xml");
-    std::string shots = readFile(kLevels + GetParam() + ".shots");
+    std::string doc = readTextFile(kLevels + GetParam() + ".xml");
+    std::string shots = readTextFile(kLevels + GetParam() + ".shots");
     ASSERT_FALSE(doc.empty());
     auto list = ScenarioRunner::parseShots(shots);
     ASSERT_FALSE(list.empty());
