@@ -49,8 +49,9 @@ void prepare(ScenarioRunner& runner) {
     runner.run(shots, 60);
 }
 
-void BM_PlayPass(benchmark::State& state) {
-    ScenarioRunner runner;
+// Times one step over the busy stretch, rebuilding the level every 300 steps so it stays busy.
+template <class Step>
+void timeBusyStretch(benchmark::State& state, ScenarioRunner& runner, Step step) {
     prepare(runner);
     int passes = 0;
     for (auto _ : state) {
@@ -59,28 +60,23 @@ void BM_PlayPass(benchmark::State& state) {
             prepare(runner);
             state.ResumeTiming();
         }
-        runner.level().update();
+        step();
     }
+}
+
+void BM_PlayPass(benchmark::State& state) {
+    ScenarioRunner runner;
+    timeBusyStretch(state, runner, [&] { runner.level().update(); });
     state.counters["objects"] = double(ClassBaseLevel::arrGameObjects.size());
 }
 BENCHMARK(BM_PlayPass)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RawEngineStep(benchmark::State& state) {
     ScenarioRunner runner;
-    prepare(runner);
-    int passes = 0;
-    for (auto _ : state) {
-        if (++passes % 300 == 0) {
-            state.PauseTiming();
-            prepare(runner);
-            state.ResumeTiming();
-        }
-        ClassBasePhysicLevel::world()->Step(float(ClassBasePhysicLevel::m_timeStep), 10, 10);
-    }
+    timeBusyStretch(state, runner, [] { ClassBasePhysicLevel::world()->Step(float(ClassBasePhysicLevel::m_timeStep), 10, 10); });
     state.counters["bodies"] = double(ClassBasePhysicLevel::world()->GetBodyCount());
 }
 BENCHMARK(BM_RawEngineStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
 
 }  // namespace
 
