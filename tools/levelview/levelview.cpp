@@ -1,0 +1,94 @@
+// Renders a level document as the player first sees it (and, with shots, as it stands at the
+// verdict) into a PNG, so levels can be reviewed without starting the game.
+//
+//   levelview <level.xml | built-in number> -o out.png [--frames N] [--shots file.shots]
+//
+// A number picks a document of the built-in set; --frames runs N frames before the picture
+// (default 1); --shots replays a shot list ("frame: px,py -> ax,ay [hold]") to the verdict first.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "runtime/app/Runtime.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
+#include "src/PlayLevels/rats/ClassPlayLevel.h"
+#include "src/PlayLevels/rats/ScenarioRunner.h"
+#include "src/levels/ClassAllLevels.h"
+#include "src/shell/ClassSetDataGame.h"
+#include "src/shell/GameData.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return {};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: levelview <level.xml | number> -o out.png [--frames N] [--shots file.shots]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string source, out, shotsFile;
+    int frames = 1;
+    for (int a = 1; a < argc; ++a) {
+        std::string arg = argv[a];
+        if (arg == "-o" && a + 1 < argc) out = argv[++a];
+        else if (arg == "--frames" && a + 1 < argc) frames = std::atoi(argv[++a]);
+        else if (arg == "--shots" && a + 1 < argc) shotsFile = argv[++a];
+        else if (source.empty()) source = arg;
+        else return usage();
+    }
+    if (source.empty() || out.empty()) return usage();
+
+    installGameData();
+    rt::Runtime runtime;  // headless: the level's art and text need the runtime's services
+    std::string text;
+    char* end = nullptr;
+    long number = std::strtol(source.c_str(), &end, 10);
+    if (end && *end == '\0') {
+        auto doc = ClassAllLevels::getStrCodeLevel(double(number));
+        if (!doc) {
+            std::fprintf(stderr, "levelview: the built-in set has no level %ld\n", number);
+            return 1;
+        }
+        text = doc->toString();
+        ClassSetDataGame::tekLevel = double(number);
+    } else {
+        text = readFile(source);
+        if (text.empty()) {
+            std::fprintf(stderr, "levelview: cannot read %s\n", source.c_str());
+            return 1;
+        }
+    }
+
+    ScenarioRunner runner;
+    std::string reason;
+    if (!runner.load(text, &reason)) {
+        std::fprintf(stderr, "levelview: not a level document: %s\n", reason.c_str());
+        return 1;
+    }
+    if (!shotsFile.empty()) {
+        std::string verdict = runner.run(ScenarioRunner::parseShots(readFile(shotsFile)), 3000);
+        std::printf("verdict: %s after %d frames, score %.0f\n", verdict.empty() ? "none" : verdict.c_str(),
+                    runner.frameNumber(), runner.scoreAtVerdict());
+    } else {
+        for (int i = 0; i < frames; ++i) runner.frame();
+    }
+    rt::BitmapData image(rt::Stage::kWidth, rt::Stage::kHeight, false);
+    image.draw(runner.level());
+    if (!image.savePng(out)) {
+        std::fprintf(stderr, "levelview: cannot write %s\n", out.c_str());
+        return 1;
+    }
+    return 0;
+}
