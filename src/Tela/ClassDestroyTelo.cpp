@@ -1,17 +1,11 @@
 #include "src/Tela/ClassDestroyTelo.h"
 
 #include <cmath>
-#include <random>
 
 #include "src/Tela/ClassOscolok.h"
 #include "src/shell/ControlSounds.h"
+#include "src/shell/GameRandom.h"
 
-namespace {
-std::mt19937& rng() {
-    static std::mt19937 r(std::random_device{}());
-    return r;
-}
-}  // namespace
 
 ClassDestroyTelo::ClassDestroyTelo(std::string name) : ClassBaseBody(std::move(name)) {}
 
@@ -170,7 +164,7 @@ std::vector<std::shared_ptr<ClassOscolok>> ClassDestroyTelo::getFragments() {
             float m = shard->body->GetMass();
             b2Vec2 impulse(float(p.x * scaleX() * m / 15), float(p.y * scaleY() * m / 15));
             shard->body->ApplyLinearImpulse(impulse, centerBody, true);
-            shard->body->SetAngularVelocity(std::uniform_int_distribution<int>(0, 1)(rng()) ? 10.0f : -10.0f);
+            shard->body->SetAngularVelocity(GameRandom::coin() ? 10.0f : -10.0f);
         }
         shards.push_back(shard);
     }

@@ -1,6 +1,5 @@
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
 
-#include <random>
 
 #include "src/PlayLevels/BaseLevels/GameObjectFactory.h"
 #include "src/PlayLevels/rats/ClassArbalet.h"
@@ -18,12 +17,10 @@
 #include "src/shell/ClassInformGame.h"
 #include "src/shell/ClassSetDataGame.h"
 #include "src/shell/ControlSounds.h"
+#include "src/shell/GameRandom.h"
 
 namespace {
-bool coin() {
-    static std::mt19937 gen(99);
-    return std::uniform_int_distribution<int>(0, 1)(gen) == 1;
-}
+bool coin() { return GameRandom::coin(); }
 }  // namespace
 
 void ClassPlayLevel::registerKinds() {

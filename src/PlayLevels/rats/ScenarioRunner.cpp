@@ -8,6 +8,7 @@
 #include "runtime/services/XmlDocument.h"
 #include "src/PlayLevels/rats/ClassArbalet.h"
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
+#include "src/shell/GameRandom.h"
 
 ScenarioRunner::ScenarioRunner() = default;
 
@@ -15,6 +16,8 @@ ScenarioRunner::~ScenarioRunner() { close(); }
 
 bool ScenarioRunner::load(const std::string& text, std::string* reason) {
     close();
+    // Every run of a level starts from the same chance, so a recorded shot list replays exactly.
+    GameRandom::seed(randomSeed);
     auto doc = rt::XmlDocument::parse(text, reason);
     if (!doc) return false;
     level_ = std::make_shared<ClassPlayLevel>();

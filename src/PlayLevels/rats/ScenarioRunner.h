@@ -21,6 +21,9 @@ public:
         int holdFrames = 3;    // frames between the press and the release
     };
 
+    // The chance every load starts from.
+    static constexpr unsigned randomSeed = 1;
+
     ScenarioRunner();
     ~ScenarioRunner();
 

@@ -1,19 +1,16 @@
 #include "src/PlayLevels/rats/cores/ClassAromat.h"
 
 #include <cmath>
-#include <random>
 
 #include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
 #include "src/PlayLevels/BaseLevels/PlayArt.h"
 #include "src/Tela/ClassBaseBody.h"
 #include "src/PlayLevels/rats/cores/ClassCoreChees.h"
 #include "src/PlayLevels/rats/tela/ClassStopSmoke.h"
+#include "src/shell/GameRandom.h"
 
 namespace {
-double r() {
-    static std::mt19937 gen(777);
-    return std::uniform_real_distribution<double>(0, 1)(gen);
-}
+double r() { return GameRandom::next(); }
 bool isStopSmoke(const ClassBaseBody* body) {
     return dynamic_cast<const ClassStopSmoke*>(body) != nullptr;
 }

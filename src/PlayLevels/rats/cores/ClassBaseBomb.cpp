@@ -1,6 +1,5 @@
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"
 
-#include <random>
 
 #include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
 #include "src/PlayLevels/BaseLevels/ClassLayers.h"
@@ -15,12 +14,10 @@
 #include "src/Tela/ClassControlCores.h"
 #include "src/Tela/ClassPol.h"
 #include "src/shell/ControlSounds.h"
+#include "src/shell/GameRandom.h"
 
 namespace {
-double uniform() {
-    static std::mt19937 gen(20261227);
-    return std::uniform_real_distribution<double>(0, 1)(gen);
-}
+double uniform() { return GameRandom::next(); }
 }  // namespace
 
 ClassBaseBomb::ClassBaseBomb(std::string name) : ClassLevelObject(std::move(name)) {}

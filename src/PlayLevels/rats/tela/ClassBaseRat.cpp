@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "runtime/core/Trace.h"
 #include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
@@ -25,12 +24,10 @@
 #include "src/Tela/ClassPol.h"
 #include "src/shell/ClassSoundCompleted.h"
 #include "src/shell/ControlSounds.h"
+#include "src/shell/GameRandom.h"
 
 namespace {
-double uniform() {
-    static std::mt19937 gen(std::random_device{}());
-    return std::uniform_real_distribution<double>(0, 1)(gen);
-}
+double uniform() { return GameRandom::next(); }
 
 int roundHalfUp(double v) { return int(std::floor(v + 0.5)); }
 

@@ -1,6 +1,5 @@
 #include "src/PlayLevels/rats/tela/ClassSteklo.h"
 
-#include <random>
 
 #include "runtime/services/XmlElement.h"
 #include "src/PlayLevels/BaseLevels/ClassLayers.h"
@@ -8,12 +7,10 @@
 #include "src/PlayLevels/rats/cores/ClassCoreStown.h"
 #include "src/levels/LevelValue.h"
 #include "src/shell/ControlSounds.h"
+#include "src/shell/GameRandom.h"
 
 namespace {
-bool coin() {
-    static std::mt19937 gen(std::random_device{}());
-    return std::uniform_int_distribution<int>(0, 1)(gen) == 1;
-}
+bool coin() { return GameRandom::coin(); }
 }  // namespace
 
 ClassSteklo::ClassSteklo(std::string name) : ClassLevelObject(std::move(name)) {}
