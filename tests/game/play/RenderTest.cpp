@@ -1,15 +1,17 @@
-// A built-in fixture level with the game's own art, rendered headless: background, ground with its
-// wood texture, earth, pictures and hints must all show.
+// A fixture level with the game's own art, rendered headless: background, ground with its wood
+// texture, earth, pictures and hints must all show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "game/play/PlayFixture.h"
-#include "src/levels/ClassAllLevels.h"
+#include "runtime/services/XmlDocument.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ TEST(FixtureLevelRender, ShowsBackgroundGroundBodiesAndPictures) {
     rt::TraceCapture traces;
     ClassSetDataGame::tekLevel = 1;
     auto level = std::make_shared<TestLevel>();
-    level->document = ClassAllLevels::getStrCodeLevel(1);
+    std::ifstream in(std::string(RATS_SOURCE_DIR) + "/tests/game/play/levels/render_fixture.xml");
+    std::stringstream text;
+    text << in.rdbuf();
+    level->document = rt::XmlDocument::parse(text.str());
     ASSERT_TRUE(level->document);
     level->build();
     ClassStatPic::setUnvisiblePol();
