@@ -1,7 +1,9 @@
 // The built-in level set: lookups by number, fresh copies, and the developer copy into slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/shell/ProgressFixture.h"
 #include "src/levels/ClassAllLevels.h"
@@ -21,7 +23,10 @@ TEST(BuiltInLevels, LookupByNumberFromOne) {
     auto first = ClassAllLevels::getStrCodeLevel(1);
     ASSERT_TRUE(first);
     EXPECT_EQ(nameOf(*first), "Level 1");
-    EXPECT_EQ(nameOf(*ClassAllLevels::getStrCodeLevel(double(size))), "Level " + std::to_string(size));
+    // The game's levels (and the first further document) are named by their number.
+    for (std::size_t i = 2; i <= std::min<std::size_t>(size, 31); ++i)
+        EXPECT_EQ(nameOf(*ClassAllLevels::getStrCodeLevel(double(i))), "Level " + std::to_string(i));
+    EXPECT_TRUE(ClassAllLevels::getStrCodeLevel(double(size)));
     for (double n : {0.0, -1.0, 1.5, double(size + 1), 1e300, double(NAN)}) EXPECT_FALSE(ClassAllLevels::getStrCodeLevel(n)) << n;
 }
 
@@ -62,11 +67,11 @@ TEST_F(BuiltInLevelsCopy, DeveloperCopyFillsTheSlotsOnceAndClearsTheSwitch) {
     ClassFlags::isSaveLevelsFromCodeToShara = true;
     ClassAllLevels::getStrCodeLevel(1);
     EXPECT_FALSE(ClassFlags::isSaveLevelsFromCodeToShara);
-    std::size_t size = ClassAllLevelsKivu::texts().size();
-    for (std::size_t i = 1; i <= size; ++i) {
+    std::vector<rt::XmlDocument> set = ClassAllLevelsKivu::levelsKivu();
+    for (std::size_t i = 1; i <= set.size(); ++i) {
         auto slot = ClassSetDataGame::getXMLLevelFromShara(double(i));
         ASSERT_TRUE(slot) << i;
-        EXPECT_EQ(nameOf(*slot), "Level " + std::to_string(i));
+        EXPECT_EQ(nameOf(*slot), nameOf(set[i - 1])) << i;
     }
     EXPECT_EQ(nameOf(*ClassSetDataGame::getXMLLevelFromShara(48)), "mine");
 
