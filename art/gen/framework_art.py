@@ -384,9 +384,9 @@ PICSTAT = list(range(1, 15)) + list(range(21, 29)) + list(range(32, 35))
 
 def hint(name, idx):
     """A tutorial hint: a hand that presses and pulls back along an arrow, looping; a hidden "mark"."""
-    labels = {0: "Press and pull back", 1: "Release to shoot", 2: "Aim at the rats", 3: "Sticky bomb: stick it on",
-              4: "Gas: rats choke in it", 5: "Cheese lures the rats", 6: "Break the glass", 7: "Use the chains",
-              8: "Infection spreads"}
+    labels = {0: "Press and pull back", 1: "Release to shoot", 2: "Lob it into the pot", 3: "Stones break glass",
+              4: "Sticky bomb", 5: "Stick the bomb on a rat", 6: "Knock it into the trap",
+              7: "Break the glass link", 8: "Gas first, then a stone"}
     text = labels.get(idx, "Tip")
     hand = "hint_hand"
     body = shape(rect(-70, -44, 140, 24, "#f6ead2", "#d9b98a", 2, r=8),
