@@ -203,6 +203,22 @@ def balance(levels):
         b.rotation = extremes.pop() if extremes else ROTATIONS[k % len(ROTATIONS)]
 
 
+def thin_line(levels):
+    """The set's flattest body is a wall crack squeezed to a 3 pixel scratch; make one if no design has it."""
+    bodies = [b for n in sorted(levels) for b in levels[n].bodies]
+    if min(b.height for b in bodies) > plan.RANGES["height"][0]:
+        cracks = [b for b in bodies if b.name.startswith("decor") and int(b.name[5:]) % 8 == 0]
+        cracks[len(cracks) // 2].height = plan.RANGES["height"][0]
+
+
+def check_extremes(levels, problems):
+    bodies = [b for n in sorted(levels) for b in levels[n].bodies]
+    for key, (lo, hi) in plan.RANGES.items():
+        vals = [getattr(b, key) for b in bodies]
+        if (min(vals), max(vals)) != (lo, hi):
+            problems.append(f"levels 1-30: {key} runs {min(vals)}..{max(vals)}, the set's range is {lo}..{hi}")
+
+
 def editor_attributes(docs):
     """The level editor's own settings, as the set's documents carry them."""
     ys = [-300] * 13 + [0] * 22 + [137 + round(k * (396 - 137) / 11) for k in range(12)]
@@ -269,6 +285,13 @@ def main():
             print("not written: the set is not complete")
             return 1
         balance(levels)
+        thin_line(levels)
+        check_extremes(levels, problems)
+        if problems:
+            for p in problems:
+                print(p)
+            print("not written: the extremes of the set are not reached")
+            return 1
         editor_attributes(docs)
     os.makedirs(args.out, exist_ok=True)
     for L in docs:
