@@ -8,6 +8,10 @@
 #include "runtime/services/XmlDocument.h"
 #include "src/PlayLevels/rats/ClassArbalet.h"
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
+#include "src/PlayLevels/rats/cores/ClassAromat.h"
+#include "src/PlayLevels/rats/cores/ClassNewSmoke.h"
+#include "src/PlayLevels/rats/tela/ClassBaseRat.h"
+#include "src/PlayLevels/rats/tela/ClassSteklo.h"
 #include "src/shell/GameRandom.h"
 
 ScenarioRunner::ScenarioRunner() = default;
@@ -18,6 +22,14 @@ bool ScenarioRunner::load(const std::string& text, std::string* reason) {
     close();
     // Every run of a level starts from the same chance, so a recorded shot list replays exactly.
     GameRandom::seed(randomSeed);
+    // The game carries a few selectors from level to level (puff drift, the side of the next death
+    // fling, the rats' looks); a replay starts them as a fresh game does, so it never depends on
+    // what ran before it in the same process.
+    ClassNewSmoke::coursX = 0;
+    ClassAromat::coursX = 1;
+    ClassBaseRat::coursDie = 1;
+    ClassBaseRat::numFramePart = 1;
+    ClassSteklo::countSoundBreak = 0;
     auto doc = rt::XmlDocument::parse(text, reason);
     if (!doc) return false;
     level_ = std::make_shared<ClassPlayLevel>();
