@@ -1,0 +1,15 @@
+#pragma once
+// A level named on the command line: a document file, or a number of the built-in set.
+#include <string>
+
+struct LevelSource {
+    std::string text;        // the document
+    double number = 1;       // the level number the game plays it under
+    std::string name;        // "level 07" or the file's name
+    std::string error;       // why it could not be had ("" when text is set)
+
+    static LevelSource builtIn(int number);
+    // A number picks the built-in level; anything else is a file path. A file named level_NN.xml
+    // plays under number NN.
+    static LevelSource resolve(const std::string& argument);
+};
