@@ -181,7 +181,7 @@ def balance(levels):
     keep_bare = sorted((t for t in lacking if lvl.is_visual(t[2].name)), key=lambda t: h("friction", t[0], t[1]))[:2]
     for t in lacking:
         if t not in keep_bare:
-            t[2].attrs["friction"] = 0.5 if lvl.is_visual(t[2].name) else 0.5
+            t[2].attrs["friction"] = 0.5
     bare = sum(1 for _, _, b in bodies if "friction" not in b.attrs)
     if bare != len(bodies) - TOTAL_FRICTION:
         raise SystemExit(f"cannot balance friction: {bare} bodies without it")
