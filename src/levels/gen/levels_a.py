@@ -19,10 +19,6 @@ def on_floor(h, top=FLOOR):
     return top - 2 - h / 2
 
 
-def rat_on(L, x, top):
-    """A rat standing on a surface whose top is at y = top."""
-    return L.rat(x, top - 15)
-
 
 def arb(L, x=70, y=380):
     """A crossbow; by default standing on the floor at the left."""
@@ -36,7 +32,7 @@ def level_1(L):
     box(L, 540, 300, 692, 316)            # the wall shelf the rat sits on
     box(L, 674, 140, 692, 300)            # the wall above it
     arb(L)
-    rat_on(L, 625, 300)
+    L.rat_on(625, 300)
     L.hint("pic_hint", 150, 290)
     L.hint("pic_hint4", 300, 290)
     L.stat_hint(345, 100)
@@ -57,7 +53,7 @@ def level_2(L):
     box(L, 674, 120, 692, 240)            # the wall above it, so nothing falls off the field
     arb(L)
     L.metal("t_kastrul2", 600, 212, 80, 54, static=True)  # the pot, fixed to the shelf
-    rat_on(L, 600, 234)
+    L.rat_on(600, 234)
     L.hint("pic_hint7", 210, 260)
     L.pic("picStat7", 330, 140, 100, 90)   # window
     L.pic("picStat2", 450, on_floor(60), 60, 60)  # crate
@@ -82,8 +78,8 @@ def level_3(L):
     arb(L)
     L.metal("t_kastrul", 395, 153, 50, 34, density=8)
     L.metal("t_kastrul3", 587, 113, 50, 34, density=8)
-    rat_on(L, 455, FLOOR)
-    rat_on(L, 650, FLOOR)
+    L.rat_on(455, FLOOR)
+    L.rat_on(650, FLOOR)
     L.stat_hint(230, 100)
     L.pic("picStat3", 210, on_floor(60, 330), 50, 60)   # barrel on the shelf
     L.pic("picStat8", 330, on_floor(56), 56, 56)        # crate
@@ -110,7 +106,7 @@ def level_4(L):
     L.glass("t_stak", 495, 210, 24, 40, strength=12)
     L.glass("t_stak1", 585, 210, 24, 40, strength=12)
     L.metal("t_metal", 540, 184, 130, 12, density=6)
-    rat_on(L, 540, FLOOR)
+    L.rat_on(540, FLOOR)
     L.metal("t_kastrul5", 455, 212, 50, 34)
     L.weld(455, 232)                      # the pot stays on its shelf
     L.hint("pic_hint8", 200, 250)
@@ -140,8 +136,8 @@ def level_5(L):
     box(L, 600, 316, 616, FLOOR)
     arb(L)
     L.glass("t_bankLemon", 382, 171, 40, 56, strength=30, density=6)
-    rat_on(L, 443, FLOOR)
-    rat_on(L, 630, 300)
+    L.rat_on(443, FLOOR)
+    L.rat_on(630, 300)
     L.metal("t_kastrul7", 340, 183, 50, 34)
     L.weld(340, 198)                      # the pot stays on its shelf
     L.hint("pic_hint13", 200, 250)
@@ -175,8 +171,8 @@ def level_6(L):
     L.metal("t_kastrul8", 450, end[1] + 50, 50, 34, density=8)
     L.pin(450, end[1])
     L.weld(450, end[1] + 34)
-    rat_on(L, 450, FLOOR)
-    rat_on(L, 620, 330)
+    L.rat_on(450, FLOOR)
+    L.rat_on(620, 330)
     L.glass("t_stak", 620, 294, 50, 64, strength=14, rot=180, static=True)
     L.metal("t_kastrul10", 260, 122, 50, 34)
     L.hint("pic_hint12", 200, 250)
@@ -206,11 +202,11 @@ def level_7(L):
     box(L, 300, 246, 316, FLOOR)
     box(L, 470, 196, 490, FLOOR)          # the cupboard side under the high shelf
     arb(L)
-    rat_on(L, 600, 180)
+    L.rat_on(600, 180)
     L.metal("t_kastrul", 394, 211, 50, 34, density=8)
     L.thing("t_kryshka", 394, 190, 56, 8, density=2)
     L.weld(394, 193)                      # the lid stays on the pot
-    rat_on(L, 447, FLOOR)
+    L.rat_on(447, FLOOR)
     L.stat_hint(250, 100)
     L.hint("pic_hint9", 800, 200)
     L.hint("pic_hint10", 250, 200)
@@ -242,8 +238,8 @@ def level_8(L):
     L.earth(570, 375, 24, 90)
     L.thing("t_knife", 370, 392, 130, 20)
     L.glass("t_stak1", 370, 384, 30, 40, strength=10)
-    rat_on(L, 370, 364)
-    rat_on(L, 625, FLOOR)
+    L.rat_on(370, 364)
+    L.rat_on(625, FLOOR)
     L.metal("t_kastrul2", 200, 102, 50, 34)
     L.metal("t_kastrul3", 510, 402, 50, 34)
     L.pic("picStat6", 420, 130, 110, 60)
@@ -273,9 +269,9 @@ def level_9(L):
     box(L, 560, 325, 576, 360)            # armchair arm
     box(L, 200, 150, 320, 166)            # wall shelf
     arb(L)
-    rat_on(L, 445, 290)
+    L.rat_on(445, 290)
     L.add("myshelovka", 505, 414, 97, 79, friction=0.5)
-    rat_on(L, 625, 360)
+    L.rat_on(625, 360)
     L.glass("t_stak2", 380, 270, 30, 40, strength=10)
     L.glass("t_bankOrange", 290, 124, 30, 44, strength=12)
     L.metal("t_kastrul5", 240, 132, 44, 30)
@@ -311,14 +307,14 @@ def level_10(L):
     L.earth(310, 200, 70, 20)
     L.earth(380, 200, 70, 20)
     L.metal("t_kastrul7", 318, 173, 50, 34, density=8)
-    rat_on(L, 325, FLOOR)
+    L.rat_on(325, FLOOR)
     _, end = L.chain(605, 56, 10, link_len=20, link_thick=10, static_links=1, pin_top=False)
     L.glass("t_stak1", 605, end[1] + 16, 30, 40, strength=12, rot=180)
     L.metal("t_kastrul10", 605, end[1] + 50, 50, 34, density=8)
     L.pin(605, end[1])
     L.weld(605, end[1] + 34)
-    rat_on(L, 590, FLOOR)
-    rat_on(L, 645, FLOOR)
+    L.rat_on(590, FLOOR)
+    L.rat_on(645, FLOOR)
     L.metal("t_metal", 410, 110, 80, 10)
     L.pivot(410, 110)
     L.glass("t_stak", 440, 398, 24, 40, strength=10)

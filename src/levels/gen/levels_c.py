@@ -6,7 +6,7 @@ Every scene stands on a floor whose top is at y 410 unless a level says otherwis
 of top T stands at y T - 15. The crossbow on the floor stands at (70, 380)."""
 
 import hashlib
-import math
+import lvl
 
 FLOOR = 410
 
@@ -17,9 +17,6 @@ def on(top, h):
     """The centre y of a body of height h resting on a surface whose top is at y top."""
     return top - h / 2
 
-
-def rat_on(L, x, top):
-    return L.rat(x, on(top, 30))
 
 
 def pic_on(L, name, x, top, w=60, h=60):
@@ -70,17 +67,6 @@ DECOR_PLACE = {0: "wall", 1: "top", 2: "wall", 3: "wall", 4: "surface", 5: "wall
 PIC_PLACE = {0: "wall", 1: "wall", 2: "surface", 3: "surface", 4: "top", 5: "surface"}
 
 
-def _box(b, grow=0):
-    """The bounding box of a body (turned bodies by their turned corners), grown by grow pixels."""
-    w, h = b.width, b.height
-    if b.rotation:
-        c, s = abs(math.cos(math.radians(b.rotation))), abs(math.sin(math.radians(b.rotation)))
-        w, h = b.width * c + b.height * s, b.width * s + b.height * c
-    return (b.x - w / 2 - grow, b.y - h / 2 - grow, b.x + w / 2 + grow, b.y + h / 2 + grow)
-
-
-def _hit(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
 def _order(n, salt, k):
@@ -93,9 +79,9 @@ def dress(L, decors, pics, floor_top=FLOOR):
     solid = [b for b in L.bodies if not b.name.startswith(("decor", "picStat", "statH", "pic_hint"))
              and b.name not in ("t_joint", "t_joint_fixed") and (b.width, b.height) != (5, 5)]
     ground = [b for b in solid if b.name in ("t_pol", "t_shap", "t_zemlya1")]
-    taken = [_box(b, 6) for b in solid if b.name not in ("t_pol", "t_shap", "t_zemlya1")]
-    taken += [_box(b, 0) for b in ground]
-    seen = [_box(b, 0) for b in L.bodies if b.name.startswith(("decor", "picStat", "statH"))]
+    taken = [b.bounds(6) for b in solid if b.name not in ("t_pol", "t_shap", "t_zemlya1")]
+    taken += [b.bounds(0) for b in ground]
+    seen = [b.bounds(0) for b in L.bodies if b.name.startswith(("decor", "picStat", "statH"))]
     surfaces = [b for b in ground
                 if b.name == "t_pol" and b.width >= 50 and not b.rotation and b.y - b.height / 2 < 440]
 
@@ -126,8 +112,8 @@ def dress(L, decors, pics, floor_top=FLOOR):
         tries += [(c, True) for c in wall]
         for (x, y), alone in tries:
             r = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
-            if 0 <= r[0] and r[2] <= 690 and 0 <= r[1] and not any(_hit(r, t) for t in taken) \
-                    and not (alone and any(_hit(r, s) for s in seen)):
+            if 0 <= r[0] and r[2] <= 690 and 0 <= r[1] and not any(lvl.boxes_meet(r, t) for t in taken) \
+                    and not (alone and any(lvl.boxes_meet(r, s) for s in seen)):
                 seen.append((r[0] - 6, r[1] - 6, r[2] + 6, r[3] + 6))
                 return (L.pic if is_pic else L.decor)(name, x, y, w, h)
         if w > 14:  # a crowded scene: try a smaller one
@@ -164,11 +150,11 @@ def level_21(L):
     L.shap(600, 290, 24)                      # the ledge's bracket
     L.metal("emkost1", 452, on(200, 80), 40, 80, density=0.6)
     L.arb(70, 380)
-    rat_on(L, 495, FLOOR)
-    rat_on(L, 200, 110)
-    rat_on(L, 565, 455)
-    rat_on(L, 612, 455)
-    rat_on(L, 630, 250)
+    L.rat_on(495, FLOOR)
+    L.rat_on(200, 110)
+    L.rat_on(565, 455)
+    L.rat_on(612, 455)
+    L.rat_on(630, 250)
     L.shap(255, -4, 20)                       # a hook in the vault
     hang(L, 255, -5, 2, "t_kastrul", 44, 32)  # a pot hung from the vault
     # scenery: bricks, cracks, cobwebs, barrels and a bottle shelf
@@ -198,7 +184,7 @@ def level_22(L):
     shelf(L, 150, 220, 260)
     L.arb(70, 380)
     for x in (450, 495, 540, 585):
-        rat_on(L, x, 440)
+        L.rat_on(x, 440)
     L.stat_hint(345, 110)
     L.shap(520, -4, 20)
     hang(L, 520, -5, 3, "t_kastrul2", 46, 34)
@@ -227,9 +213,9 @@ def level_23(L):
     L.shap(250, -2, 24)                       # hook in the roof beam
     L.arb(70, 380)
     for x in (500, 545, 590):
-        rat_on(L, x, 250)
-    rat_on(L, 420, 110)
-    rat_on(L, 250, FLOOR)
+        L.rat_on(x, 250)
+    L.rat_on(420, 110)
+    L.rat_on(250, FLOOR)
     # a jar welded under the roof beam holds the chain; a stone breaks it and the can falls
     L.glass("t_stak7", 250, 19, 40, 36, strength=10)
     L.weld(250, 6)
@@ -265,11 +251,11 @@ def level_24(L):
     L.thing("t_knife", 500, 430, 110, 40, density=None)
     L.arb(70, 380)
     L.arb(60, 170)
-    rat_on(L, 215, FLOOR)
-    rat_on(L, 255, FLOOR)
-    rat_on(L, 360, 90)
-    rat_on(L, 620, FLOOR)
-    rat_on(L, 505, 300)
+    L.rat_on(215, FLOOR)
+    L.rat_on(255, FLOOR)
+    L.rat_on(360, 90)
+    L.rat_on(620, FLOOR)
+    L.rat_on(505, 300)
     L.glass("t_stak8", 235, 16, 30, 30, strength=10)
     L.weld(235, 6)
     hang(L, 235, 26, 4, "t_metal", 110, 16, density=4)
@@ -293,11 +279,11 @@ def level_25(L):
     L.add("t_fire", 300, 384, 90, 52, friction=0.5)
     L.glass("t_stak5", 300, 290, 130, 14, strength=8)
     L.arb(70, 380)
-    rat_on(L, 575, 450)
-    rat_on(L, 630, 450)
-    rat_on(L, 425, 190)
-    rat_on(L, 470, 190)
-    rat_on(L, 300, 283)
+    L.rat_on(575, 450)
+    L.rat_on(630, 450)
+    L.rat_on(425, 190)
+    L.rat_on(470, 190)
+    L.rat_on(300, 283)
     L.shap(524, 184, 14)                      # the loft's lip
     hang(L, 600, 0, 4, "emkost2", 36, 46, static_top=True)
     L.metal("t_emkost3", 130, on(FLOOR, 50), 36, 50)
@@ -324,11 +310,11 @@ def level_26(L):
     shelf(L, 400, 150, 560, 14)               # high shelf
     L.arb(70, 380)
     L.arb(70, 160)
-    rat_on(L, 345, 390)
-    rat_on(L, 395, 390)
-    rat_on(L, 580, 286)
-    rat_on(L, 450, 150)
-    rat_on(L, 495, 150)
+    L.rat_on(345, 390)
+    L.rat_on(395, 390)
+    L.rat_on(580, 286)
+    L.rat_on(450, 150)
+    L.rat_on(495, 150)
     L.shap(470, 402, 20)
     hang(L, 250, 0, 3, "t_kastrul3", 40, 30, static_top=True, weld=False)
     L.metal("t_kastrul5", 540, on(150, 30), 40, 30)
@@ -355,12 +341,12 @@ def level_27(L):
     L.earth(619, 127, 118, 14)                # top shelf, cut in the rock
     L.arb(70, 380)
     L.arb(70, 160)
-    rat_on(L, 300, 300)
-    rat_on(L, 350, 300)
-    rat_on(L, 540, FLOOR)
-    rat_on(L, 585, FLOOR)
-    rat_on(L, 630, FLOOR)
-    rat_on(L, 620, 120)
+    L.rat_on(300, 300)
+    L.rat_on(350, 300)
+    L.rat_on(540, FLOOR)
+    L.rat_on(585, FLOOR)
+    L.rat_on(630, FLOOR)
+    L.rat_on(620, 120)
     L.metal("t_kastrul8", 580, on(120, 30), 36, 30)
     L.metal("t_kastrul10", 460, on(FLOOR, 34), 40, 34)
     dress(L, names("decor", 72, 80, 1, 9, 5, 13, 6, 78, 4), names("picStat", 33, 34, 26, 9))
@@ -381,12 +367,12 @@ def level_28(L):
     L.earth(639, 157, 78, 14)
     L.arb(70, 380)
     L.arb(70, 160)
-    rat_on(L, 450, 283)
-    rat_on(L, 350, 200)
-    rat_on(L, 395, 200)
-    rat_on(L, 440, 200)
-    rat_on(L, 640, 150)
-    rat_on(L, 620, FLOOR)
+    L.rat_on(450, 283)
+    L.rat_on(350, 200)
+    L.rat_on(395, 200)
+    L.rat_on(440, 200)
+    L.rat_on(640, 150)
+    L.rat_on(620, FLOOR)
     L.shap(560, -2, 20)
     hang(L, 560, -2, 4, "t_kastrul11", 40, 30)
     hang(L, 250, 0, 3, "t_kastrul12", 40, 30, static_top=True)
@@ -416,13 +402,13 @@ def level_29(L):
     L.earth(619, 127, 118, 14)
     L.arb(70, 380)
     L.arb(70, 160)
-    rat_on(L, 575, FLOOR)
-    rat_on(L, 625, FLOOR)
-    rat_on(L, 450, 200)
-    rat_on(L, 495, 200)
-    rat_on(L, 540, 200)
-    rat_on(L, 640, 120)
-    rat_on(L, 300, 290)
+    L.rat_on(575, FLOOR)
+    L.rat_on(625, FLOOR)
+    L.rat_on(450, 200)
+    L.rat_on(495, 200)
+    L.rat_on(540, 200)
+    L.rat_on(640, 120)
+    L.rat_on(300, 290)
     L.metal("t_kastrul15", 420, on(FLOOR, 30), 40, 30)
     L.metal("t_kasltul11", 250, on(FLOOR, 26), 30, 26)
     dress(L, names("decor", 24, 80, 25, 73, 21, 29, 30, 38, 20, 36), names("picStat", 3, 2, 4, 6))
@@ -458,11 +444,11 @@ def level_30(L):
     L.arb(70, 390)
     L.arb(70, 160)
     for x in (290, 335, 380):
-        rat_on(L, x, 230)
+        L.rat_on(x, 230)
     for x in (500, 545, 590):
-        rat_on(L, x, top)
-    rat_on(L, 640, 120)
-    rat_on(L, 200, top)
+        L.rat_on(x, top)
+    L.rat_on(640, 120)
+    L.rat_on(200, top)
     L.shap(450, -2, 20)
     hang(L, 450, -2, 4, "t_kasltul12", 36, 28)
     L.shap(160, -2, 20)

@@ -361,16 +361,6 @@ def documents():
     return [globals()[f"level_{n}"]() for n in range(31, 48)]
 
 
-def _box(b):
-    import math
-    a = math.radians(b.rotation)
-    ex = abs(b.width / 2 * math.cos(a)) + abs(b.height / 2 * math.sin(a))
-    ey = abs(b.width / 2 * math.sin(a)) + abs(b.height / 2 * math.cos(a))
-    return b.x - ex, b.y - ey, b.x + ex, b.y + ey
-
-
-def _meets(p, q):
-    return p[0] < q[2] and q[0] < p[2] and p[1] < q[3] and q[1] < p[3]
 
 
 def problems(docs):
@@ -380,7 +370,7 @@ def problems(docs):
         ground = [b for b in L.bodies if b.name in ("t_pol", "t_shap", "t_treugol")]
         for p in (b for b in L.bodies if b.name.startswith("picStat")):
             for g in ground:
-                if _meets(_box(p), _box(g)):
+                if lvl.boxes_meet(p.bounds(), g.bounds()):
                     out.append(f"position {L.number}: {p.name} hides the ground piece at {g.x},{g.y}")
     return out
 

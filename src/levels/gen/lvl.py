@@ -34,10 +34,23 @@ class Body:
         self.attrs = {k: v for k, v in attrs.items() if v is not None}
         self.tag = tag
 
+    def bounds(self, grow=0):
+        """The axis-aligned box (left, top, right, bottom) of the body turned about its origin, grown
+        by grow pixels on every side."""
+        a = math.radians(self.rotation)
+        ex = abs(self.width / 2 * math.cos(a)) + abs(self.height / 2 * math.sin(a))
+        ey = abs(self.width / 2 * math.sin(a)) + abs(self.height / 2 * math.cos(a))
+        return (self.x - ex - grow, self.y - ey - grow, self.x + ex + grow, self.y + ey + grow)
+
     def copy(self):
         b = Body(self.name, self.x, self.y, self.width, self.height, self.rotation, self.tag)
         b.attrs = dict(self.attrs)
         return b
+
+
+def boxes_meet(a, b):
+    """Whether two (left, top, right, bottom) boxes overlap (touching edges do not count)."""
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
 class Level:
@@ -86,6 +99,10 @@ class Level:
     def rat(self, x, y, w=40, h=30, density=1, friction=0.5, restitution=0.2, **attrs):
         """A rat standing with its feet on y + h/2."""
         return self.add("ratrat_run", x, y, w, h, density=density, friction=friction, restitution=restitution, **attrs)
+
+    def rat_on(self, x, top, **attrs):
+        """A rat standing on a surface whose top is at y = top."""
+        return self.rat(x, top - 15, **attrs)
 
     def arb(self, x, y, w=70, h=60):
         return self.add("arb", x, y, w, h)
