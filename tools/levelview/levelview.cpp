@@ -9,8 +9,6 @@
 // --sheet lays the start scenes of built-in levels first to last out as one contact sheet.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "runtime/app/Runtime.h"
@@ -18,8 +16,8 @@
 #include "runtime/display/Stage.h"
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
 #include "src/PlayLevels/rats/LevelContactSheet.h"
+#include "src/PlayLevels/rats/LevelSource.h"
 #include "src/PlayLevels/rats/ScenarioRunner.h"
-#include "src/levels/ClassAllLevels.h"
 #include "src/shell/ClassSetDataGame.h"
 #include "src/shell/GameData.h"
 
@@ -28,14 +26,6 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 int usage() {
     std::fprintf(stderr,
@@ -71,24 +61,14 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    std::string text;
-    char* end = nullptr;
-    long number = std::strtol(source.c_str(), &end, 10);
-    if (end && *end == '\0') {
-        auto doc = ClassAllLevels::getStrCodeLevel(double(number));
-        if (!doc) {
-            std::fprintf(stderr, "levelview: the built-in set has no level %ld\n", number);
-            return 1;
-        }
-        text = doc->toString();
-        ClassSetDataGame::tekLevel = double(number);
-    } else {
-        text = readFile(source);
-        if (text.empty()) {
-            std::fprintf(stderr, "levelview: cannot read %s\n", source.c_str());
-            return 1;
-        }
+    LevelSource level = LevelSource::resolve(source);
+    if (!level.error.empty()) {
+        std::fprintf(stderr, "levelview: %s\n", level.error.c_str());
+        return 1;
     }
+    const std::string& text = level.text;
+    // The level number picks the static hint's picture and level 13's ground outline.
+    ClassSetDataGame::tekLevel = level.number;
 
     ScenarioRunner runner;
     std::string reason;
@@ -97,7 +77,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!shotsFile.empty()) {
-        std::string verdict = runner.run(ScenarioRunner::parseShots(readFile(shotsFile)), 3000);
+        std::string verdict = runner.run(ScenarioRunner::parseShots(LevelSource::readText(shotsFile)), 3000);
         std::printf("verdict: %s after %d frames, score %.0f\n", verdict.empty() ? "none" : verdict.c_str(),
                     runner.frameNumber(), runner.scoreAtVerdict());
     } else {

@@ -31,11 +31,3 @@ bool ShotsFile::write(const std::string& path, const std::string& text) {
     out << text;
     return bool(out);
 }
-
-std::string ShotsFile::read(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return {};
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}

@@ -12,6 +12,4 @@ public:
     // The header lines (each written after "# "), the column legend and the shots.
     static std::string text(const std::vector<std::string>& header, const std::vector<ScenarioRunner::Shot>& shots);
     static bool write(const std::string& path, const std::string& text);
-    // "" when the file cannot be read.
-    static std::string read(const std::string& path);
 };

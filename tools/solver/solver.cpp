@@ -29,10 +29,10 @@
 #include <thread>
 
 #include "runtime/services/SoundMixer.h"
+#include "src/PlayLevels/rats/LevelSource.h"
 #include "src/shell/GameData.h"
 #include "tools/solver/AccidentCheck.h"
 #include "tools/solver/ForkPool.h"
-#include "tools/solver/LevelSource.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/ShotSearch.h"
 #include "tools/solver/ShotsFile.h"
@@ -156,7 +156,7 @@ void printAccidents(const LevelSource& level, const Options& o, ForkPool& pool) 
 }
 
 int replay(const LevelSource& level, const Options& o) {
-    std::string text = ShotsFile::read(o.replay);
+    std::string text = LevelSource::readText(o.replay);
     if (text.empty()) {
         std::fprintf(stderr, "solver: cannot read %s\n", o.replay.c_str());
         return 1;

@@ -1,4 +1,4 @@
-#include "tools/solver/LevelSource.h"
+#include "src/PlayLevels/rats/LevelSource.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,15 +8,13 @@
 
 #include "src/levels/ClassAllLevels.h"
 
-namespace {
-std::string readFile(const std::string& path) {
+std::string LevelSource::readText(const std::string& path) {
     std::ifstream in(path);
     if (!in) return {};
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-}  // namespace
 
 LevelSource LevelSource::builtIn(int n) {
     LevelSource s;
@@ -38,7 +36,7 @@ LevelSource LevelSource::resolve(const std::string& argument) {
     if (!argument.empty() && end && *end == '\0') return builtIn(int(n));
     LevelSource s;
     s.name = argument;
-    s.text = readFile(argument);
+    s.text = readText(argument);
     if (s.text.empty()) s.error = "cannot read " + argument;
     std::smatch m;
     static const std::regex numbered(R"((^|/)level_(\d+)\.xml$)");

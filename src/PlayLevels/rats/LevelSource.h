@@ -1,5 +1,6 @@
 #pragma once
-// A level named on the command line: a document file, or a number of the built-in set.
+// A level named on a developer tool's command line (levelview, the solver): a document file, or a
+// number of the built-in set.
 #include <string>
 
 struct LevelSource {
@@ -12,4 +13,6 @@ struct LevelSource {
     // A number picks the built-in level; anything else is a file path. A file named level_NN.xml
     // plays under number NN.
     static LevelSource resolve(const std::string& argument);
+    // The whole text of a file; "" when it cannot be read.
+    static std::string readText(const std::string& path);
 };
