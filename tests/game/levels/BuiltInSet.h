@@ -8,14 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/services/XmlDocument.h"
+#include "src/PlayLevels/rats/LevelSource.h"
 #include "src/levels/ClassAllLevelsKivu.h"
 
 namespace builtin_set {
@@ -112,12 +111,7 @@ inline std::vector<std::string> setTexts() {
     }
     std::sort(files.begin(), files.end());
     std::vector<std::string> texts;
-    for (const auto& f : files) {
-        std::ifstream in(f);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        texts.push_back(ss.str());
-    }
+    for (const auto& f : files) texts.push_back(LevelSource::readText(f.string()));
     return texts;
 }
 

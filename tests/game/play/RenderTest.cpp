@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "game/play/PlayFixture.h"
+#include "src/PlayLevels/rats/LevelSource.h"
 #include "runtime/services/XmlDocument.h"
 
 namespace {
@@ -30,10 +29,8 @@ TEST(FixtureLevelRender, ShowsBackgroundGroundBodiesAndPictures) {
     rt::TraceCapture traces;
     ClassSetDataGame::tekLevel = 1;
     auto level = std::make_shared<TestLevel>();
-    std::ifstream in(std::string(RATS_SOURCE_DIR) + "/tests/game/play/levels/render_fixture.xml");
-    std::stringstream text;
-    text << in.rdbuf();
-    level->document = rt::XmlDocument::parse(text.str());
+    level->document =
+        rt::XmlDocument::parse(LevelSource::readText(std::string(RATS_SOURCE_DIR) + "/tests/game/play/levels/render_fixture.xml"));
     ASSERT_TRUE(level->document);
     level->build();
     ClassStatPic::setUnvisiblePol();

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "src/PlayLevels/rats/ClassArbalet.h"
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
+#include "src/PlayLevels/rats/LevelSource.h"
 #include "src/PlayLevels/rats/ScenarioRunner.h"
 #include "src/PlayLevels/rats/cores/ClassAromat.h"
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"
@@ -23,12 +22,7 @@
 #include "src/shell/ClassSetDataGame.h"
 
 // The whole text of a fixture file ("" when it cannot be read).
-inline std::string readTextFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::string readTextFile(const std::string& path) { return LevelSource::readText(path); }
 
 class RatsPlay : public ::testing::Test {
 protected:
