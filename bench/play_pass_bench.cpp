@@ -1,9 +1,9 @@
-// One play pass of a busy level (the physics step and the walk over every object) beside a raw
-// engine step of the same world, so the cost of the game's own bookkeeping shows. Prints both
-// per-pass times and their ratio.
+// One displayed frame of a busy level, headless (the physics step, the walk over every object and
+// the rest of the game's frame, without drawing) beside a raw engine step of the same world, so the
+// cost of the game's own work shows. Prints both times and their ratio.
 //
 // The scene: a floor, two shelves, 24 boards and boxes, 6 rats, and 5 cores fired at the start
-// (gas canisters puffing, a stone, a sticky bomb); it is rebuilt every 300 passes so it stays busy.
+// (gas canisters puffing, a stone, a sticky bomb); it is restarted every 300 frames so it stays busy.
 #include <benchmark/benchmark.h>
 
 #include "MedianReporter.h"
@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/app/Runtime.h"
 #include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
-#include "src/PlayLevels/rats/ClassPlayLevel.h"
-#include "src/PlayLevels/rats/ScenarioRunner.h"
-#include "src/shell/ClassSetDataGame.h"
+#include "src/program/GameSession.h"
+#include "src/program/LevelReplay.h"
+#include "src/program/LevelSource.h"
+#include "src/program/ScratchFolder.h"
 
 namespace {
 
@@ -39,41 +41,78 @@ std::string busyLevel() {
     return "<xml><jopa fon=\"1\"><bodies>" + b + "</bodies><setting><core list=\"ggsgb\"/></setting></jopa></xml>";
 }
 
-// Builds the level and fires every core, leaving it in the middle of its busiest stretch.
-void prepare(ScenarioRunner& runner) {
-    ClassSetDataGame::tekLevel = 1;
-    runner.load(busyLevel());
-    std::vector<ScenarioRunner::Shot> shots;
-    const rt::Point aims[] = {{180, 270}, {200, 250}, {170, 300}, {210, 240}, {190, 260}};
-    for (int i = 0; i < 5; ++i) shots.push_back({2 + 8 * i, {75, 380}, aims[i], 3});
-    runner.run(shots, 60);
+// The game, headless, on the busy level (played as the editor's working level), with its cores
+// fired through the pointer; restarted with the restart key (R), as a player restarts a level.
+class BusyGame {
+public:
+    BusyGame() : level_(LevelSource::document(busyLevel())), game_(level_.sessionOptions(store_.path())), run_(game_) {
+        if (!level_.reach(game_) || !run_.attach()) {
+            std::fprintf(stderr, "play_pass_bench: the busy level did not start\n");
+            std::exit(1);
+        }
+        fire();
+    }
+    // One displayed frame of the game.
+    void frame() { run_.frame(); }
+    void restart() {
+        game_.runtime().queueKeyDown(82);
+        game_.step();
+        game_.runtime().queueKeyUp(82);
+        auto old = game_.playLevel();
+        for (int i = 0; i < 200 && game_.playLevel() == old; ++i) game_.step();
+        for (int i = 0; i < 200 && !game_.playLevel(); ++i) game_.step();
+        if (!run_.attach()) {
+            std::fprintf(stderr, "play_pass_bench: the restart did not come\n");
+            std::exit(1);
+        }
+        fire();
+    }
+
+private:
+    // Fires every core, leaving the level in the middle of its busiest stretch.
+    void fire() {
+        std::vector<Shot> shots;
+        const rt::Point aims[] = {{180, 270}, {200, 250}, {170, 300}, {210, 240}, {190, 260}};
+        for (int i = 0; i < 5; ++i) shots.push_back({2 + 8 * i, {75, 380}, aims[i], 3});
+        run_.setShots(shots);
+        run_.run(60);
+    }
+
+    ScratchFolder store_{"rats-bench"};
+    LevelSource level_;
+    GameSession game_;
+    LevelReplay run_;
+};
+
+BusyGame& busyGame() {
+    static BusyGame game;
+    return game;
 }
 
-// Times one step over the busy stretch, rebuilding the level every 300 steps so it stays busy.
+// Times one step over the busy stretch, restarting the level every 300 steps so it stays busy.
 template <class Step>
-void timeBusyStretch(benchmark::State& state, ScenarioRunner& runner, Step step) {
-    prepare(runner);
+void timeBusyStretch(benchmark::State& state, Step step) {
+    BusyGame& game = busyGame();
+    game.restart();
     int passes = 0;
     for (auto _ : state) {
         if (++passes % 300 == 0) {
             state.PauseTiming();
-            prepare(runner);
+            game.restart();
             state.ResumeTiming();
         }
-        step();
+        step(game);
     }
 }
 
-void BM_PlayPass(benchmark::State& state) {
-    ScenarioRunner runner;
-    timeBusyStretch(state, runner, [&] { runner.level().update(); });
+void BM_PlayFrame(benchmark::State& state) {
+    timeBusyStretch(state, [](BusyGame& game) { game.frame(); });
     state.counters["objects"] = double(ClassBaseLevel::arrGameObjects.size());
 }
-BENCHMARK(BM_PlayPass)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_RawEngineStep(benchmark::State& state) {
-    ScenarioRunner runner;
-    timeBusyStretch(state, runner, [] { ClassBasePhysicLevel::world()->Step(float(ClassBasePhysicLevel::m_timeStep), 10, 10); });
+    timeBusyStretch(state, [](BusyGame&) { ClassBasePhysicLevel::world()->Step(float(ClassBasePhysicLevel::m_timeStep), 10, 10); });
     state.counters["bodies"] = double(ClassBasePhysicLevel::world()->GetBodyCount());
 }
 BENCHMARK(BM_RawEngineStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -85,9 +124,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
-    double pass = times.medianSeconds("BM_PlayPass") * 1e6, raw = times.medianSeconds("BM_RawEngineStep") * 1e6;
+    double pass = times.medianSeconds("BM_PlayFrame") * 1e6, raw = times.medianSeconds("BM_RawEngineStep") * 1e6;
     if (pass > 0 && raw > 0)
-        std::printf("busy level, per pass: play pass %.1f us, raw engine step %.1f us, ratio %.2fx\n", pass, raw, pass / raw);
+        std::printf("busy level, per frame: the game's frame (headless, no render) %.1f us, raw engine step %.1f us, ratio %.2fx\n", pass, raw,
+                    pass / raw);
     benchmark::Shutdown();
     return 0;
 }

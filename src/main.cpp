@@ -1,61 +1,185 @@
-// The game's program: the runtime in a window (or headless with --headless), the entry object on
-// the stage, frames until the window closes.
+// The game's program: the game in a window (or headless with --headless) until the window closes.
 //
 //   rats [--headless] [--frames N] [--shot file.png]
+//   rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]
 //
 // --frames N stops after N frames (headless runs and scripted checks); --shot writes the screen of
 // the last frame as PNG.
+//
+// --replay plays a recorded shot list the way a player would: from the main menu through the level
+// select to level N (by default the number in a "level_NN" file name, else 1), then each shot as a
+// press, a move and a release of the pointer. With --document the level is that file instead,
+// played as the editor's working level. A replay runs on a scratch store, so the player's own
+// progress is never touched, and with a fixed chance, so it plays the same every time. Headless it
+// prints "<verdict> frame F score S" and exits 0 on a win, 1 otherwise; in a window the game goes on
+// after the last shot.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Application.h"
-#include "runtime/display/Stage.h"
-#include "src/ActionsBeforeGame/ClassPreloader.h"
-#include "src/shell/GameData.h"
-#include "src/shell/kestrune.h"
+#include "src/program/GameSession.h"
+#include "src/program/LevelReplay.h"
+#include "src/program/ShotList.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+struct Args {
     bool headless = false;
     long frames = -1;
-    std::string shot;
-    for (int a = 1; a < argc; ++a) {
-        std::string arg = argv[a];
-        if (arg == "--headless") headless = true;
-        else if (arg == "--frames" && a + 1 < argc) frames = std::strtol(argv[++a], nullptr, 10);
-        else if (arg == "--shot" && a + 1 < argc) shot = argv[++a];
-        else {
-            std::fprintf(stderr, "usage: rats [--headless] [--frames N] [--shot file.png]\n");
-            return 2;
-        }
-    }
-    installGameData();
-    kestrune::registerClass();
+    std::string shot, replay, document;
+    std::optional<int> level;
+    int limit = 0;  // 0: 3000 frames after the last press
+};
 
-    rt::RuntimeOptions options;
-    options.headless = headless;
-    options.title = "Rats";
-    std::unique_ptr<rt::Runtime> runtime;
-    try {
-        runtime = std::make_unique<rt::Runtime>(options);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "rats: cannot open the window: %s\n", e.what());
+int usage() {
+    std::fprintf(stderr,
+                 "usage: rats [--headless] [--frames N] [--shot file.png]\n"
+                 "       rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]\n");
+    return 2;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+bool parseNumber(const char* text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+bool parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        long n = 0;
+        if (arg == "--headless") a.headless = true;
+        else if (arg == "--frames" && v && parseNumber(v, n) && n >= 0) a.frames = n, ++i;
+        else if (arg == "--shot" && v) a.shot = v, ++i;
+        else if (arg == "--replay" && v) a.replay = v, ++i;
+        else if (arg == "--document" && v) a.document = v, ++i;
+        else if (arg == "--level" && v && parseNumber(v, n) && n >= 1 && n <= 30) a.level = int(n), ++i;
+        else if (arg == "--limit" && v && parseNumber(v, n) && n > 0 && n < 1000000) a.limit = int(n), ++i;
+        else return false;
+    }
+    if (a.replay.empty() && (!a.document.empty() || a.level || a.limit)) return false;
+    return a.document.empty() || !a.level;
+}
+
+// level_07.shots plays level 7.
+int levelOfFile(const std::string& path) {
+    std::smatch m;
+    std::string name = std::filesystem::path(path).filename().string();
+    if (std::regex_search(name, m, std::regex("level_(\\d+)")) && m[1].length() <= 2) return std::stoi(m[1]);
+    return 1;
+}
+
+bool writeShot(GameSession& game, const std::string& path) {
+    if (path.empty() || game.runtime().writePng(path)) return true;
+    std::fprintf(stderr, "rats: cannot write %s\n", path.c_str());
+    return false;
+}
+
+int play(const Args& a) {
+    GameSession::Options o;
+    o.headless = a.headless;
+    GameSession game(o);
+    if (!game.error().empty()) {
+        std::fprintf(stderr, "rats: %s\n", game.error().c_str());
         return 1;
     }
-    runtime->stage().addChild(std::make_shared<ClassPreloader>());
-
     int code = 0;
-    if (frames >= 0) {
-        for (long f = 0; f < frames && !rt::Application::instance().exitRequested(); ++f) runtime->step();
+    if (a.frames >= 0) {
+        for (long f = 0; f < a.frames && !rt::Application::instance().exitRequested(); ++f) game.step();
         code = rt::Application::instance().exitCode();
     } else {
-        code = runtime->run();
+        code = game.run();
     }
-    if (!shot.empty() && !runtime->writePng(shot)) {
-        std::fprintf(stderr, "rats: cannot write %s\n", shot.c_str());
-        if (code == 0) code = 1;
-    }
+    if (!writeShot(game, a.shot) && code == 0) code = 1;
     return code;
+}
+
+int replay(const Args& a) {
+    std::string shotsText, documentText;
+    if (!readFile(a.replay, shotsText)) {
+        std::fprintf(stderr, "rats: cannot read %s\n", a.replay.c_str());
+        return 2;
+    }
+    std::vector<Shot> shots = ShotList::parse(shotsText);
+    if (shots.empty()) {
+        std::fprintf(stderr, "rats: %s holds no shot\n", a.replay.c_str());
+        return 2;
+    }
+    if (!a.document.empty() && !readFile(a.document, documentText)) {
+        std::fprintf(stderr, "rats: cannot read %s\n", a.document.c_str());
+        return 2;
+    }
+
+    std::string tmpl = (std::filesystem::temp_directory_path() / "rats-replay-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::perror("rats: scratch store");
+        return 1;
+    }
+    const std::filesystem::path scratch = tmpl;
+    int code = 1;
+    {
+        GameSession::Options o;
+        o.headless = a.headless;
+        o.storeFolder = scratch.string();
+        o.seed = ShotList::randomSeed;
+        if (!a.document.empty()) {
+            o.startLevel = 0;
+            o.document = documentText;
+        }
+        GameSession game(o);
+        LevelReplay run(game);
+        const int level = a.level.value_or(levelOfFile(a.replay));
+        bool ready = game.error().empty() && game.startUp() && (!a.document.empty() || game.openLevel(level)) && run.attach();
+        if (!ready) {
+            std::fprintf(stderr, "rats: cannot start the level: %s\n", game.error().empty() ? "no play screen" : game.error().c_str());
+        } else {
+            run.setShots(shots);
+            const int limit = a.limit > 0 ? a.limit : shots.back().frame + 3000;
+            if (a.headless) {
+                run.run(limit);
+                std::printf("%s\n", run.summary().c_str());
+                std::fflush(stdout);
+                code = run.verdict() == "LEVEL_WIN" ? 0 : 1;
+            } else {
+                // The recorded hand plays; once its last release is in, the player has the pointer.
+                rt::Runtime& runtime = game.runtime();
+                runtime.setInputScript([&] {
+                    run.queueDueInput();
+                    if (run.shotsLeft() == 0 && !run.aiming()) runtime.setInputScript(nullptr);
+                });
+                code = game.run();
+            }
+            if (!writeShot(game, a.shot) && code == 0) code = 1;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a;
+    if (!parse(argc, argv, a)) return usage();
+    return a.replay.empty() ? play(a) : replay(a);
 }

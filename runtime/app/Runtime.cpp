@@ -23,6 +23,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/input/InputRouter.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/services/SoundMixer.h"
 
 namespace rt {
 namespace {
@@ -75,6 +76,7 @@ struct Runtime::Impl {
     std::shared_ptr<Stage> stage;
     std::unique_ptr<InputRouter> input;
     std::deque<QueuedInput> queue;
+    std::function<void()> inputScript;
     bool videoInited = false;
 
     // Window mode.
@@ -137,13 +139,14 @@ struct Runtime::Impl {
                 }
                 break;
             case SDL_MOUSEMOTION: {
+                if (inputScript) break;
                 Point p = windowPointerBox().toStage(ev.motion.x, ev.motion.y);
                 input->pointerMove(p.x, p.y);
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (ev.button.button != SDL_BUTTON_LEFT) break;
+                if (ev.button.button != SDL_BUTTON_LEFT || inputScript) break;
                 Point p = windowPointerBox().toStage(ev.button.x, ev.button.y);
                 if (ev.type == SDL_MOUSEBUTTONDOWN) {
                     SDL_CaptureMouse(SDL_TRUE);
@@ -155,6 +158,7 @@ struct Runtime::Impl {
                 break;
             }
             case SDL_MOUSEWHEEL: {
+                if (inputScript) break;
                 int y = ev.wheel.y;
                 if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
                 if (y != 0) input->wheel(y * 3);
@@ -255,6 +259,9 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         Clock::setMode(Clock::Mode::Manual);
+        // No audio device and no audio thread: sounds take their length by the frame clock, so a
+        // headless run plays the same every time, and a process copy made by fork() is safe.
+        SoundMixer::open(SoundMixer::Mode::Silent);
     } else {
         Clock::setMode(Clock::Mode::System);
     }
@@ -296,6 +303,10 @@ void Runtime::step() {
     if (im.options.headless) Clock::advance(frames ? 1000.0 / im.stage->frameRate() : kStoppedStepMs);
 
     // 1. input, then hover for objects that moved under a resting pointer
+    if (im.inputScript) {
+        auto script = im.inputScript;  // the script may end itself
+        script();
+    }
     if (im.window) im.pollWindowEvents();
     im.dispatchQueued();
     im.input->refreshHover();
@@ -368,6 +379,7 @@ void Runtime::queueText(const std::string& utf8) {
     q.text = utf8;
     impl_->queue.push_back(std::move(q));
 }
+void Runtime::setInputScript(std::function<void()> script) { impl_->inputScript = std::move(script); }
 void Runtime::queueFocusLost() { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::FocusLost)); }
 void Runtime::queueClick(double x, double y) {
     queuePointerDown(x, y);

@@ -12,7 +12,7 @@
 // A frame rate below 0.01 stops frames: a step then runs only 1 and 2 (the background mode of the
 // mobile layer).
 //
-// Headless: no window, the dummy video and audio drivers (unless the environment names others), a
+// Headless: no window, the dummy video driver (unless the environment names another), silent sound, a
 // manual clock that moves by one frame's duration at the start of each step (1/30 s while frames are
 // stopped), and rendering into an offscreen image that tests can read or save as PNG.
 //
@@ -20,6 +20,7 @@
 // positions are mapped back to stage coordinates. Losing the window focus releases held keys and
 // deactivates the application; closing the window asks Application::exit.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     void queueFocusLost();
     // Press and release at a point within the next step: a click (the press also brings the over).
     void queueClick(double x, double y);
+
+    // A scripted input source (a recorded demo): called at the start of every step, before queued
+    // input is dispatched, so what it queues is delivered in that same step. While one is set, the
+    // window's own pointer input is ignored, so the player's mouse cannot disturb the script; keys
+    // and window events still arrive. Pass nullptr to end the script.
+    void setInputScript(std::function<void()> script);
 
     // Renders the stage now into a new 690x460 image (headless or not).
     std::shared_ptr<BitmapData> renderToBitmap();

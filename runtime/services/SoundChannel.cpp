@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Clock.h"
 #include "runtime/events/Event.h"
 #include "runtime/services/SoundMixer.h"
 
 namespace rt {
 
 SoundChannel::SoundChannel(double startMs, double playMs, int loops, double volume)
-    : startMs_(startMs), playMs_(playMs), loops_(loops), volume_(volume), started_(std::chrono::steady_clock::now()) {}
+    : startMs_(startMs), playMs_(playMs), loops_(loops), volume_(volume), started_(Clock::nowMs()) {}
 
 SoundChannel::~SoundChannel() = default;
 
@@ -26,7 +27,7 @@ double SoundChannel::playedMs() const {
     if (frozenPlayedMs_ >= 0) return frozenPlayedMs_;
     double total = playMs_ * loops_;
     if (slot_ >= 0) return 1000.0 * static_cast<double>(SoundMixer::framesPlayed(*this)) / deviceRate_;
-    double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+    double elapsed = Clock::nowMs() - started_;
     return std::min(total, elapsed);
 }
 

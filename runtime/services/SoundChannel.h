@@ -2,7 +2,6 @@
 // One play of a sound. It dispatches "soundComplete" on the main thread, between frames, when all
 // its loops have played out; stop() ends it without that event. The mixer keeps a playing channel
 // alive, so dropping the last reference does not silence it.
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,7 +45,7 @@ private:
     bool stopped_ = false;
     int slot_ = -1;               // mixer channel while bound, -1 in silent mode
     double frozenPlayedMs_ = -1;  // set when the play has ended
-    std::chrono::steady_clock::time_point started_;
+    double started_ = 0;  // Clock::nowMs() at the play (a silent play ends by this clock)
     std::shared_ptr<const std::vector<std::uint8_t>> buffer_;
     std::unique_ptr<Mix_Chunk> chunk_;
     int bytesPerFrame_ = 4;

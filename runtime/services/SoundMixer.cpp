@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "runtime/core/Clock.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Trace.h"
 #include "runtime/services/Sound.h"
@@ -253,10 +253,10 @@ void SoundMixer::onFinishedForQueue(int slot, std::uint64_t generation) {
 void SoundMixer::pollSilent() {
     State& s = state();
     if (s.silentChannels.empty()) return;
-    auto now = std::chrono::steady_clock::now();
+    const double now = Clock::nowMs();
     std::vector<std::shared_ptr<SoundChannel>> due;
     for (auto& ch : s.silentChannels) {
-        double elapsed = std::chrono::duration<double, std::milli>(now - ch->started_).count();
+        double elapsed = now - ch->started_;
         if (elapsed >= ch->playMs_ * ch->loops_) due.push_back(ch);
     }
     for (auto& ch : due) {

@@ -7,7 +7,8 @@
 // - SDL_mixer reports a channel's end on the audio thread; the notice is posted to the main
 //   thread (MainQueue) and the channel dispatches "soundComplete" there, between frames.
 // - Without an audio device (none present, or Mode::Silent) every play still happens silently:
-//   it takes its length in wall time and completes on the frame poll once that time has passed.
+//   it takes its length by the runtime's clock (wall time in a window, frame time headless) and
+//   completes on the frame poll once that time has passed.
 //   Opening never fails for the player.
 // Sound::play opens the mixer in Mode::Auto on first use; the runtime may open it earlier.
 #include <cstdint>

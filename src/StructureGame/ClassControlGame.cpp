@@ -14,13 +14,9 @@
 void ClassControlGame::start() {
     spriteForPlashka = std::make_shared<rt::Sprite>();
     numLevel = int(ClassSetDataGame::tekLevel);
-    if (levelFactory) {
-        objectLevel = levelFactory();
-    } else {
-        objectLevel = std::make_shared<ClassPlayLevel>();
-        objectLevel->build();
-    }
-    if (objectLevel) addChildAt(objectLevel, 0);
+    objectLevel = std::make_shared<ClassPlayLevel>();
+    objectLevel->build();
+    addChildAt(objectLevel, 0);
     addChild(spriteForPlashka);
     objectInterface = std::make_shared<ClassInterfaceGame>();
     addChild(objectInterface);

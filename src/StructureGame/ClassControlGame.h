@@ -32,11 +32,6 @@ public:
     static inline std::shared_ptr<rt::Sprite> spriteForPlashka;
     static inline std::shared_ptr<ClassControllBadges> objectAchi;
 
-    // Makes the play level (constructed and built, not yet on the display); tests plug their own
-    // levels in here. Unset, the screen builds the game's play level.
-    using LevelFactory = std::function<std::shared_ptr<ClassBaseLevel>()>;
-    static inline LevelFactory levelFactory;
-
     std::string nameCurEvent;
     std::shared_ptr<ClassBaseLevel> objectLevel;
     std::shared_ptr<ClassInterfaceGame> objectInterface;

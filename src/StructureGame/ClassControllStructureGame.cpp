@@ -123,6 +123,38 @@ void ClassControllStructureGame::destroyBadgesShow() {
     badgesShow.reset();
 }
 
+void ClassControllStructureGame::closeScreen() {
+    destroyMainMenu();
+    destroySelectorLevels();
+    destroyControlGame();
+    destroyBadgesShow();
+    destroyCredits();
+    destroyGameFinish();
+    if (codeLevels) {
+        rt::MouseEvent none(rt::MouseEvent::CLICK);
+        closeCodeLevels(none);
+    }
+}
+
+void ClassControllStructureGame::destroyCredits() {
+    if (!credits) return;
+    credits->removeEventListener(ClassCredits::MENU, this, &ClassControllStructureGame::fromCredits);
+    credits->destroy();
+    mainSprite_->removeChild(credits.get());
+    retire(std::move(credits));
+    credits.reset();
+}
+
+void ClassControllStructureGame::destroyGameFinish() {
+    if (!gameFinish) return;
+    gameFinish->removeEventListener(ClassGameOver::MENU, this, &ClassControllStructureGame::fromGameOver);
+    // The congratulation screen alone leaves the display before its destroy.
+    mainSprite_->removeChild(gameFinish.get());
+    gameFinish->destroy();
+    retire(std::move(gameFinish));
+    gameFinish.reset();
+}
+
 // --- transitions
 
 void ClassControllStructureGame::fromMainMenu(rt::Event& e) {
@@ -162,11 +194,7 @@ void ClassControllStructureGame::closeCodeLevels(rt::MouseEvent&) {
 
 void ClassControllStructureGame::fromCredits(rt::Event&) {
     if (!credits) return;
-    credits->removeEventListener(ClassCredits::MENU, this, &ClassControllStructureGame::fromCredits);
-    credits->destroy();
-    mainSprite_->removeChild(credits.get());
-    retire(std::move(credits));
-    credits.reset();
+    destroyCredits();
     createMainMenu();
 }
 
@@ -227,11 +255,6 @@ void ClassControllStructureGame::eventFromControlGame(rt::Event&) {
 
 void ClassControllStructureGame::fromGameOver(rt::Event&) {
     if (!gameFinish) return;
-    gameFinish->removeEventListener(ClassGameOver::MENU, this, &ClassControllStructureGame::fromGameOver);
-    // The congratulation screen alone leaves the display before its destroy.
-    mainSprite_->removeChild(gameFinish.get());
-    gameFinish->destroy();
-    retire(std::move(gameFinish));
-    gameFinish.reset();
+    destroyGameFinish();
     createMainMenu();
 }

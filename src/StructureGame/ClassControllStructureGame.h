@@ -25,6 +25,9 @@ public:
     void init();
     void createMainMenu();
     void playLevel();
+    // The program ends: the current screen (and the level it plays) is torn down at once, without
+    // its fade, while the runtime and the physics world still stand.
+    void closeScreen();
 
     // The current screens (at most one is set; tests and tools look at them).
     std::shared_ptr<ClassMainMenu> mainMenu;
@@ -47,6 +50,8 @@ private:
     void destroySelectorLevels();
     void destroyControlGame();
     void destroyBadgesShow();
+    void destroyCredits();
+    void destroyGameFinish();
 
     void fromMainMenu(rt::Event& e);
     void fromCredits(rt::Event& e);

@@ -1,29 +1,27 @@
-// Renders a level document as the player first sees it (and, with shots, as it stands at the
-// verdict) into a PNG, so levels can be reviewed without starting the game.
+// Renders a level as the player first sees it (and, with shots, as it stands at the verdict) into a
+// PNG, so levels can be reviewed without a window. The game itself runs headless on a scratch store:
+// a built-in level is reached through the main menu and the level select, a document file is played
+// as the editor's working level (level_NN.xml under number NN), and shots go in through the pointer.
 //
 //   levelview <level.xml | built-in number> -o out.png [--frames N] [--shots file.shots]
 //   levelview --sheet <first>-<last> -o sheet.png
 //
-// A number picks a document of the built-in set; --frames runs N frames before the picture
-// (default 1); --shots replays a shot list ("frame: px,py -> ax,ay [hold]") to the verdict first.
-// --sheet lays the start scenes of built-in levels first to last out as one contact sheet.
+// --frames runs N of the level's frames before the picture (default 1); --shots replays a shot list
+// ("frame: px,py -> ax,ay [hold]") to the verdict first. --sheet lays the start screens of built-in
+// levels first to last out as one contact sheet.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/display/Stage.h"
-#include "src/PlayLevels/rats/ClassPlayLevel.h"
-#include "src/PlayLevels/rats/LevelContactSheet.h"
-#include "src/PlayLevels/rats/LevelSource.h"
-#include "src/PlayLevels/rats/ScenarioRunner.h"
-#include "src/shell/ClassSetDataGame.h"
-#include "src/shell/GameData.h"
+#include "src/program/GameSession.h"
+#include "src/program/LevelContactSheet.h"
+#include "src/program/LevelReplay.h"
+#include "src/program/LevelSource.h"
+#include "src/program/ScratchFolder.h"
+#include "src/program/ShotList.h"
 
-// fontconfig keeps its caches for the life of the process (text reaches it through pango); a
-// sanitizer build is told these are not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -50,8 +48,6 @@ int main(int argc, char** argv) {
     }
     if ((source.empty() == sheet.empty()) || out.empty()) return usage();
 
-    installGameData();
-    rt::Runtime runtime;  // headless: the level's art and text need the runtime's services
     if (!sheet.empty()) {
         int first = 0, last = -1;
         if (std::sscanf(sheet.c_str(), "%d-%d", &first, &last) != 2 || first < 1 || last < first) return usage();
@@ -66,26 +62,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "levelview: %s\n", level.error.c_str());
         return 1;
     }
-    const std::string& text = level.text;
-    // The level number picks the static hint's picture and level 13's ground outline.
-    ClassSetDataGame::tekLevel = level.number;
-
-    ScenarioRunner runner;
-    std::string reason;
-    if (!runner.load(text, &reason)) {
-        std::fprintf(stderr, "levelview: not a level document: %s\n", reason.c_str());
+    ScratchFolder store("rats-levelview");
+    GameSession game(level.sessionOptions(store.path()));
+    LevelReplay run(game);
+    if (!level.reach(game) || !run.attach()) {
+        std::fprintf(stderr, "levelview: cannot start the level: %s\n", game.error().empty() ? "no play screen" : game.error().c_str());
         return 1;
     }
     if (!shotsFile.empty()) {
-        std::string verdict = runner.run(ScenarioRunner::parseShots(LevelSource::readText(shotsFile)), 3000);
-        std::printf("verdict: %s after %d frames, score %.0f\n", verdict.empty() ? "none" : verdict.c_str(),
-                    runner.frameNumber(), runner.scoreAtVerdict());
+        auto shots = ShotList::parse(LevelSource::readText(shotsFile));
+        run.setShots(shots);
+        run.run((shots.empty() ? 0 : shots.back().frame) + 3000);
+        std::printf("%s\n", run.summary().c_str());
     } else {
-        for (int i = 0; i < frames; ++i) runner.frame();
+        for (int i = 0; i < frames; ++i) run.frame();
     }
-    rt::BitmapData image(rt::Stage::kWidth, rt::Stage::kHeight, false);
-    image.draw(runner.level());
-    if (!image.savePng(out)) {
+    if (!game.runtime().writePng(out)) {
         std::fprintf(stderr, "levelview: cannot write %s\n", out.c_str());
         return 1;
     }

@@ -1,7 +1,6 @@
 #pragma once
-// Runs jobs in worker processes forked from this one. The game keeps its state in process-wide
-// statics, so threads cannot share it; a fork gives every job its own copy of the process exactly
-// as it stands, which also lets many jobs start from one level played up to some frame.
+// Runs solver jobs in copies of this process (FreshProcess): every job starts from the process
+// exactly as it stands, which also lets many jobs start from one level played up to some frame.
 #include <functional>
 #include <vector>
 
@@ -15,6 +14,9 @@ public:
     // job(i) for every i below count, each in a fresh fork of the calling process; the results in
     // index order. A worker that dies without an answer counts as a lost run.
     std::vector<ShotOutcome> map(int count, const std::function<ShotOutcome(int)>& job);
+    // prepare() in one copy of this process, then map() from that copy: many runs that share a
+    // beginning (a level played up to some frame) without moving this process on.
+    std::vector<ShotOutcome> branch(const std::function<void()>& prepare, int count, const std::function<ShotOutcome(int)>& job);
 
     int jobs() const { return jobs_; }
     long forks() const { return forks_; }

@@ -27,14 +27,29 @@ std::uint64_t mix(std::uint64_t h, std::int64_t v) {
 
 }  // namespace
 
-LevelTrial::LevelTrial(std::string documentText, double levelNumber)
-    : text_(std::move(documentText)), levelNumber_(levelNumber) {}
+LevelTrial::LevelTrial(LevelSource level) : level_(std::move(level)) {}
 
-LevelTrial::~LevelTrial() = default;
+LevelTrial::~LevelTrial() {
+    replay_.reset();
+    session_.reset();
+}
 
 bool LevelTrial::load(std::string* reason) {
-    ClassSetDataGame::tekLevel = levelNumber_;
-    if (!runner_.load(text_, reason)) return false;
+    if (session_) {
+        if (!loadError_.empty() && reason) *reason = loadError_;
+        if (loadError_.empty() && frame() != 0) {
+            std::fprintf(stderr, "solver: the trial stands at frame %d; it moves on only in a process copy\n", frame());
+            std::abort();
+        }
+        return loadError_.empty();
+    }
+    session_ = std::make_unique<GameSession>(level_.sessionOptions(store_.path()));
+    replay_ = std::make_unique<LevelReplay>(*session_);
+    if (!level_.error.empty() || !level_.reach(*session_) || !replay_->attach()) {
+        loadError_ = !level_.error.empty() ? level_.error : !session_->error().empty() ? session_->error() : "the level's play screen did not come";
+        if (reason) *reason = loadError_;
+        return false;
+    }
     coreCount_ = ClassControlCores::getInstance()->getCurCountCores();
 
     crossbows_.clear();
@@ -67,12 +82,13 @@ bool LevelTrial::load(std::string* reason) {
 
 std::string LevelTrial::advance(const std::vector<Shot>& shots, int untilFrame) {
     shotsFired_ += int(std::count_if(shots.begin(), shots.end(), [&](const Shot& s) { return s.frame <= untilFrame; }));
-    return runner_.run(shots, untilFrame);
+    replay_->setShots(shots);
+    return replay_->run(untilFrame);
 }
 
 bool LevelTrial::settledNow(const Limits& limits) const {
-    auto& level = runner_.level();
-    if (level.timeStopObject < limits.quietFrames) return false;
+    auto level = std::dynamic_pointer_cast<ClassPlayLevel>(replay_->level());
+    if (!level || level->timeStopObject < limits.quietFrames) return false;
     if (ClassBaseRat::getIsWaitDie()) return false;
     if (!ClassNewSmoke::arrSmoke.empty() || !ClassSmokeZaraza::arrSmZar.empty() || !ClassAromat::arrAromat.empty()) return false;
     for (const auto& gas : ClassCoreGaz::arrGaz)
@@ -92,21 +108,23 @@ void LevelTrial::trackCores() {
 }
 
 ShotOutcome LevelTrial::play(const std::vector<Shot>& shots, const Limits& limits) {
-    // Installs the shots without running a frame; the loop below is the runner's own.
-    runner_.run(shots, runner_.frameNumber());
-    int lastPress = shots.empty() ? runner_.frameNumber() : shots.back().frame;
+    LevelReplay& run = *replay_;
+    run.setShots(shots);
+    int lastPress = shots.empty() ? run.frameNumber() : shots.back().frame;
     int lastRelease = shots.empty() ? lastPress : lastPress + std::max(1, shots.back().holdFrames);
     shotsFired_ += int(shots.size());
     settled_ = false;
-    while (runner_.verdict().empty() && runner_.frameNumber() < lastPress + limits.horizon) {
-        runner_.frame();
+    while (run.verdict().empty() && run.frameNumber() < lastPress + limits.horizon) {
+        int before = run.frameNumber();
+        run.frame();
+        if (run.frameNumber() == before) break;  // the level left the stage
         trackCores();
-        if (runner_.frameNumber() > lastRelease + 5 && runner_.verdict().empty() && settledNow(limits)) {
+        if (run.frameNumber() > lastRelease + 5 && run.verdict().empty() && settledNow(limits)) {
             settled_ = true;
             break;
         }
     }
-    settleFrame_ = runner_.frameNumber();
+    settleFrame_ = run.frameNumber();
     return judge();
 }
 
@@ -134,21 +152,23 @@ std::string LevelTrial::describe() const {
     }
     for (const auto& core : ClassBaseBomb::arrCores) flying += core->body != nullptr;
     char line[256];
+    auto level = std::dynamic_pointer_cast<ClassPlayLevel>(replay_->level());
     std::snprintf(line, sizeof line, "frame %d: rats %d dead, %d waiting to die, most smoke %d; puffs %zu; fired cores %d; still for %d frames",
-                  runner_.frameNumber(), dead, waiting, smoke, ClassNewSmoke::arrSmoke.size(), flying,
-                  runner_.level().timeStopObject);
+                  replay_->frameNumber(), dead, waiting, smoke, ClassNewSmoke::arrSmoke.size(), flying,
+                  level ? level->timeStopObject : 0);
     return line;
 }
 
 ShotOutcome LevelTrial::judge() const {
     ShotOutcome o;
-    const std::string& verdict = runner_.verdict();
+    const std::string& verdict = replay_->verdict();
     o.verdict = verdict == ClassPlayLevel::LEVEL_WIN ? ShotOutcome::Win : verdict == ClassPlayLevel::LEVEL_LOSE ? ShotOutcome::Lose : ShotOutcome::None;
-    o.endFrame = runner_.frameNumber();
+    o.endFrame = verdict.empty() ? replay_->frameNumber() : replay_->verdictFrame();
     o.settled = settled_;
     o.settleFrame = settleFrame_;
     o.shotsFired = shotsFired_;
-    o.gameScore = verdict.empty() ? runner_.level().getScores() : runner_.scoreAtVerdict();
+    auto level = replay_->level();
+    o.gameScore = verdict.empty() ? (level ? level->getScores() : 0) : replay_->scoreAtVerdict();
     o.signature = sceneSignature();
 
     double ratMoves = 0, pain = 0, smoke = 0;

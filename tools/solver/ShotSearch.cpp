@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include "tools/solver/ShotsFile.h"
+#include "src/program/ShotList.h"
 
 namespace {
 
@@ -41,10 +41,9 @@ std::vector<ShotOutcome> ShotSearch::runTails(const std::vector<Shot>& prefix, c
             for (std::size_t i : indices) out[i].verdict = ShotOutcome::Lose, out[i].progress = -2e9;
             continue;
         }
-        // One build played up to the frame before the press; every tail forks from there.
-        trial_.load();
-        trial_.advance(prefix, frame - 1);
-        auto results = pool_.map(int(indices.size()), [&](int k) { return trial_.play(tails[indices[std::size_t(k)]], config_.limits); });
+        // One run played up to the frame before the press; every tail forks from there.
+        auto results = pool_.branch([&] { trial_.advance(prefix, frame - 1); }, int(indices.size()),
+                                    [&](int k) { return trial_.play(tails[indices[std::size_t(k)]], config_.limits); });
         for (std::size_t k = 0; k < indices.size(); ++k) out[indices[k]] = results[k];
         runs_ += long(indices.size());
     }
@@ -242,8 +241,7 @@ ShotSearch::Result ShotSearch::solve() {
     }
 
     // Without a shot: a level that is won (no rat) or lost by itself is a fault of the level.
-    trial_.load();
-    ShotOutcome idle = trial_.play({}, config_.limits);
+    ShotOutcome idle = pool_.map(1, [&](int) { return trial_.play({}, config_.limits); }).front();
     ++runs_;
     if (idle.won()) {
         result.note = "won without a shot";
@@ -252,12 +250,16 @@ ShotSearch::Result ShotSearch::solve() {
     if (idle.lost()) result.note = "lost without a shot after " + std::to_string(idle.endFrame) + " frames";
 
     // Something that still moves after the first frames makes the time of the first shot matter.
-    trial_.load();
-    trial_.advance({}, 20);
-    auto early = trial_.sceneSignature();
-    trial_.advance({}, 40);
+    ShotOutcome drift = pool_.map(1, [&](int) {
+        ShotOutcome o;
+        trial_.advance({}, 20);
+        auto early = trial_.sceneSignature();
+        trial_.advance({}, 40);
+        o.signature = trial_.sceneSignature() != early;
+        return o;
+    }).front();
     startFrames_ = {2};
-    if (trial_.sceneSignature() != early) startFrames_ = {2, 20, 40};
+    if (drift.signature) startFrames_ = {2, 20, 40};
 
     // Wider searches while time is left: a finer grid, a wider beam and more press times; also
     // after a win that stands too few nudges, keeping the steadiest list found.
@@ -354,7 +356,7 @@ bool ShotSearch::searchRound(Result& result) {
                      next.empty() ? 0.0 : next[0].outcome.progress, next.empty() ? 0 : next[0].outcome.deadRats,
                      next.empty() ? 0 : next[0].outcome.doomedRats, elapsed());
         if (!next.empty())
-            for (const Shot& s : next[0].shots) std::fprintf(stderr, "    %s\n", ShotsFile::line(s).c_str());
+            for (const Shot& s : next[0].shots) std::fprintf(stderr, "    %s\n", ShotList::line(s).c_str());
         if (next.empty()) break;
         beam = std::move(next);
     }

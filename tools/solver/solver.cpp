@@ -18,8 +18,10 @@
 //   --repeat N          (with --replay) replay N times in one process and compare the runs
 //   --trace N           (with --replay) print the state the search judges every N frames
 //
-// The search runs the game's own frame loop with a fixed step and a seeded chance, so the same
-// level and options give the same list every time; only the reported times vary.
+// The search plays the game itself, headless, as `rats --replay` does: the level reached through
+// its screens, the shots through the pointer, with a fixed step and a seeded chance, so the same
+// level and options give the same list every time; only the reported times vary. Every level is
+// played in a process of its own.
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,18 +30,16 @@
 #include <string>
 #include <thread>
 
-#include "runtime/services/SoundMixer.h"
-#include "src/PlayLevels/rats/LevelSource.h"
-#include "src/shell/GameData.h"
+#include <fstream>
+
+#include "src/program/FreshProcess.h"
+#include "src/program/LevelSource.h"
+#include "src/program/ShotList.h"
 #include "tools/solver/AccidentCheck.h"
 #include "tools/solver/ForkPool.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/ShotSearch.h"
-#include "tools/solver/ShotsFile.h"
 
-// fontconfig keeps its caches for the life of the process (text fields reach it through pango);
-// a sanitizer build is told these are not leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -115,40 +115,42 @@ std::vector<std::string> header(const LevelSource& level, const ShotSearch::Resu
     return {level.name + ", shot list found by the solver", a, b, robustness(r)};
 }
 
-// Solves one level; prints the result and writes the list. False when no list was found.
-bool solveLevel(const LevelSource& level, const Options& o, ForkPool& pool, const std::string& outPath, ShotSearch::Result& result,
-                int& cores) {
-    LevelTrial trial(level.text, level.number);
-    std::string reason;
-    if (!trial.load(&reason)) {
-        result.note = "not a level document: " + reason;
-        return false;
-    }
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path);
+    out << text;
+    return bool(out);
+}
+
+// Solves the trial's level; prints the result and writes the list. False when no list was found.
+bool solveLevel(LevelTrial& trial, const LevelSource& level, const Options& o, ForkPool& pool, const std::string& outPath,
+                ShotSearch::Result& result, int& cores) {
     cores = trial.coreCount();
     ShotSearch search(trial, pool, o.search);
     result = search.solve();
     if (!result.solved) return false;
 
-    // The list must win again, at the same frame, when played from a fresh build in one run to the
-    // verdict, as the replay test plays it.
-    trial.load();
-    std::string verdict = trial.runner().run(result.shots, result.shots.back().frame + 3000);
-    if (verdict != "LEVEL_WIN" || trial.runner().frameNumber() != result.outcome.endFrame) {
-        result.note = "the list did not replay alike (" + (verdict.empty() ? std::string("no verdict") : verdict) + " after " +
-                      std::to_string(trial.runner().frameNumber()) + " frames)";
+    // The list must win again, at the same frame, in one run to the verdict, as the replay plays it.
+    ShotOutcome again = pool.map(1, [&](int) {
+        ShotOutcome out;
+        LevelReplay& run = trial.replay();
+        run.setShots(result.shots);
+        run.run(result.shots.back().frame + 3000);
+        out.verdict = run.verdict() == "LEVEL_WIN" ? ShotOutcome::Win : run.verdict().empty() ? ShotOutcome::None : ShotOutcome::Lose;
+        out.endFrame = run.verdict().empty() ? run.frameNumber() : run.verdictFrame();
+        return out;
+    }).front();
+    if (!again.won() || again.endFrame != result.outcome.endFrame) {
+        result.note = std::string("the list did not replay alike (") + (again.won() ? "LEVEL_WIN" : again.lost() ? "LEVEL_LOSE" : "no verdict") +
+                      " after " + std::to_string(again.endFrame) + " frames)";
         result.solved = false;
         return false;
     }
-    if (!outPath.empty()) {
-        if (!ShotsFile::write(outPath, ShotsFile::text(header(level, result, cores), result.shots)))
-            std::fprintf(stderr, "solver: cannot write %s\n", outPath.c_str());
-    }
+    if (!outPath.empty() && !writeText(outPath, ShotList::text(header(level, result, cores), result.shots)))
+        std::fprintf(stderr, "solver: cannot write %s\n", outPath.c_str());
     return true;
 }
 
-void printAccidents(const LevelSource& level, const Options& o, ForkPool& pool) {
-    LevelTrial trial(level.text, level.number);
-    if (!trial.load()) return;
+void printAccidents(LevelTrial& trial, const LevelSource& level, const Options& o, ForkPool& pool) {
     AccidentCheck check(trial, pool, o.search.limits, o.search.holdFrames);
     auto report = check.run(o.trials, 20240u + std::uint32_t(level.number));
     std::printf("%s: %s\n", level.name.c_str(), report.summary().c_str());
@@ -161,36 +163,38 @@ int replay(const LevelSource& level, const Options& o) {
         std::fprintf(stderr, "solver: cannot read %s\n", o.replay.c_str());
         return 1;
     }
-    LevelTrial trial(level.text, level.number);
+    LevelTrial trial(level);
     std::string reason;
     if (!trial.load(&reason)) {
-        std::fprintf(stderr, "solver: not a level document: %s\n", reason.c_str());
+        std::fprintf(stderr, "solver: %s\n", reason.c_str());
         return 1;
     }
-    // The same frame loop the replay test runs: one run to the verdict. Repeats in this process
-    // show whether anything of an earlier run leaks into a later one.
-    auto shots = ScenarioRunner::parseShots(text);
-    std::string first;
-    int firstFrames = 0, status = 0;
-    for (int k = 0; k < o.repeat; ++k) {
-        if (k > 0) trial.load();
-        int limit = 3000 + (shots.empty() ? 0 : shots.back().frame);
-        if (o.trace > 0) {
-            // Frame by frame through the runner's own loop, saying how things stand now and then.
-            trial.runner().run(shots, 0);
-            while (trial.runner().verdict().empty() && trial.runner().frameNumber() < limit) {
-                trial.runner().frame();
-                if (trial.runner().frameNumber() % o.trace == 0) std::printf("  %s\n", trial.describe().c_str());
+    // One run to the verdict, as `rats --replay` plays it; repeats, each from the level's frame 0
+    // in a copy of this process, show whether the game plays the same every time.
+    auto shots = ShotList::parse(text);
+    const int limit = 3000 + (shots.empty() ? 0 : shots.back().frame);
+    auto runs = FreshProcess::map(
+        o.repeat,
+        [&](int) {
+            LevelReplay& run = trial.replay();
+            run.setShots(shots);
+            if (o.trace > 0) {
+                while (run.verdict().empty() && run.frameNumber() < limit) {
+                    run.frame();
+                    if (run.frameNumber() % o.trace == 0) std::printf("  %s\n", trial.describe().c_str());
+                }
             }
-        }
-        std::string verdict = o.trace > 0 ? trial.runner().verdict() : trial.runner().run(shots, limit);
-        int frames = trial.runner().frameNumber();
-        std::printf("%s: %s after %d frames, score %.0f\n", level.name.c_str(), verdict.empty() ? "no verdict" : verdict.c_str(), frames,
-                    trial.runner().scoreAtVerdict());
-        if (k == 0) first = verdict, firstFrames = frames;
-        if (verdict != "LEVEL_WIN") status = 1;
-        if (verdict != first || frames != firstFrames) {
-            std::printf("  run %d differs from run 1\n", k + 1);
+            run.run(limit);
+            return run.summary();
+        },
+        1);
+    int status = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        std::string line = runs[k].value_or("lost run");
+        std::printf("%s: %s\n", level.name.c_str(), line.c_str());
+        if (line.rfind("LEVEL_WIN", 0) != 0) status = 1;
+        if (k > 0 && line != runs[0].value_or("")) {
+            std::printf("  run %zu differs from run 1\n", k + 1);
             status = 1;
         }
     }
@@ -203,9 +207,6 @@ int replay(const LevelSource& level, const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return usage();
-    installGameData();
-    // Sounds play silently and without an audio thread, so the process can be forked safely.
-    rt::SoundMixer::open(rt::SoundMixer::Mode::Silent);
     int jobs = o.jobs > 0 ? o.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
     ForkPool pool(jobs);
 
@@ -216,22 +217,28 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!o.replay.empty()) return replay(level, o);
+        LevelTrial trial(level);
+        std::string reason;
+        if (!trial.load(&reason)) {
+            std::fprintf(stderr, "solver: %s\n", reason.c_str());
+            return 1;
+        }
         int status = 0;
         if (o.solve) {
             ShotSearch::Result r;
             int cores = 0;
-            if (solveLevel(level, o, pool, o.out, r, cores)) {
+            if (solveLevel(trial, level, o, pool, o.out, r, cores)) {
                 std::printf("%s: solved with %zu shots, LEVEL_WIN after %d frames, score %.0f; %.1f s, %ld runs; %s\n",
                             level.name.c_str(), r.shots.size(), r.outcome.endFrame, r.outcome.gameScore, r.seconds, r.runs,
                             robustness(r).c_str());
-                for (const auto& s : r.shots) std::printf("%s\n", ShotsFile::line(s).c_str());
+                for (const auto& s : r.shots) std::printf("%s\n", ShotList::line(s).c_str());
             } else {
                 std::printf("%s: not solved (%s); %.1f s, %ld runs\n", level.name.c_str(), r.note.c_str(), r.seconds, r.runs);
                 status = 1;
             }
             std::fflush(stdout);
         }
-        if (o.accidents) printAccidents(level, o, pool);
+        if (o.accidents) printAccidents(trial, level, o, pool);
         if (pool.failures()) std::fprintf(stderr, "solver: %ld runs died in their worker\n", pool.failures());
         return status;
     }
@@ -243,10 +250,25 @@ int main(int argc, char** argv) {
         int frames;
         std::string robust, note;
         double seconds;
+        // One line of text, so a row crosses the pipe from the level's process.
+        std::string encode() const {
+            std::ostringstream s;
+            s << number << ' ' << solved << ' ' << shots << ' ' << frames << ' ' << seconds << ' ' << (robust.empty() ? "-" : robust) << ' '
+              << note;
+            return s.str();
+        }
+        static Row decode(const std::string& text) {
+            Row r{0, false, 0, 0, "", "", 0};
+            std::istringstream s(text);
+            s >> r.number >> r.solved >> r.shots >> r.frames >> r.seconds >> r.robust;
+            if (r.robust == "-") r.robust.clear();
+            std::getline(s >> std::ws, r.note);
+            return r;
+        }
     };
     std::vector<Row> rows;
     for (int n = o.first; n <= o.last; ++n) {
-        LevelSource level = LevelSource::builtIn(n);
+        LevelSource level = LevelSource::builtInLevel(n);
         if (!level.error.empty()) {
             rows.push_back({n, false, 0, 0, "", level.error, 0});
             continue;
@@ -258,13 +280,31 @@ int main(int argc, char** argv) {
             path = o.outDir + name;
         }
         std::fprintf(stderr, "%s ...\n", level.name.c_str());
-        ShotSearch::Result r;
-        int cores = 0;
-        bool ok = o.solve && solveLevel(level, o, pool, path, r, cores);
-        if (o.solve)
-            rows.push_back({n, ok, r.shots.size(), r.outcome.endFrame, ok ? std::to_string(r.nudgeWins) + "/" + std::to_string(r.nudges) : "",
-                            ok ? "" : r.note, r.seconds});
-        if (o.accidents) printAccidents(level, o, pool);
+        // Each level in a process of its own, as each replay is.
+        auto answer = FreshProcess::run([&] {
+            Row row{n, false, 0, 0, "", "", 0};
+            LevelTrial trial(level);
+            std::string reason;
+            if (!trial.load(&reason)) {
+                row.note = reason;
+                return row.encode();
+            }
+            if (o.solve) {
+                ShotSearch::Result r;
+                int cores = 0;
+                row.solved = solveLevel(trial, level, o, pool, path, r, cores);
+                row.shots = r.shots.size();
+                row.frames = r.outcome.endFrame;
+                row.robust = row.solved ? std::to_string(r.nudgeWins) + "/" + std::to_string(r.nudges) : "";
+                row.note = row.solved ? "" : r.note;
+                row.seconds = r.seconds;
+            }
+            if (o.accidents) printAccidents(trial, level, o, pool);
+            return row.encode();
+        });
+        Row row{n, false, 0, 0, "", "the level's process died", 0};
+        if (answer) row = Row::decode(*answer);
+        if (o.solve) rows.push_back(row);
     }
     int failed = 0;
     if (o.solve) {

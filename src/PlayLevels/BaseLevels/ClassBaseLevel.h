@@ -53,8 +53,8 @@ public:
     // The construction steps: lists emptied, number and score taken, document fetched and built.
     virtual void build();
     // The level document: slot 0 for level 0, else the built-in one (or slot n when levels do
-    // not come from the program). Tests override it.
-    virtual std::optional<rt::XmlDocument> loadDocument();
+    // not come from the program).
+    std::optional<rt::XmlDocument> loadDocument();
 
     void sendScoreTable(const std::vector<std::shared_ptr<rt::DisplayObject>>& list);
     void setOverScoreTable();

@@ -90,7 +90,6 @@ void ClassArbalet::setPress(const rt::Point& point) {
 }
 
 rt::Point ClassArbalet::pointerPosition() {
-    if (pointerOverride) return *pointerOverride;
     if (ClassLayers::spriteForMouse) return {ClassLayers::spriteForMouse->mouseX(), ClassLayers::spriteForMouse->mouseY()};
     return {};
 }

@@ -49,7 +49,6 @@ public:
     // The pointer's current place in the level (the runtime's pointer, or a test's).
     static rt::Point pointerPosition();
     // Tests and the scenario harness drive the pointer through this (nullopt: the real pointer).
-    static inline std::optional<rt::Point> pointerOverride;
 
     void startAim(const std::shared_ptr<rt::DisplayObject>& picture);
     void rotateArb(rt::Event& e);

@@ -40,11 +40,6 @@ void ClassPlayLevel::registerKinds() {
 
 ClassPlayLevel::ClassPlayLevel() { registerKinds(); }
 
-std::optional<rt::XmlDocument> ClassPlayLevel::loadDocument() {
-    if (givenDocument) return givenDocument;
-    return ClassControlLevel::loadDocument();
-}
-
 void ClassPlayLevel::build() {
     ClassControlLevel::build();
     ControlSounds::stopAllSounds();

@@ -12,11 +12,7 @@ public:
     int waitPlayWin = 0;
     int waitPlaySmeh = 0;
 
-    // A document given in place of the stored or built-in one (scenario runs, test play).
-    std::optional<rt::XmlDocument> givenDocument;
-
     ClassPlayLevel();
-    std::optional<rt::XmlDocument> loadDocument() override;
     void build() override;
     void update() override;
     void setLose() override;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "runtime/services/XmlDocument.h"
-#include "src/PlayLevels/rats/LevelSource.h"
+#include "src/program/LevelSource.h"
 #include "src/levels/ClassAllLevelsKivu.h"
 
 namespace builtin_set {

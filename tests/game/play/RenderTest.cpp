@@ -9,7 +9,7 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "game/play/PlayFixture.h"
-#include "src/PlayLevels/rats/LevelSource.h"
+#include "src/program/LevelSource.h"
 #include "runtime/services/XmlDocument.h"
 
 namespace {

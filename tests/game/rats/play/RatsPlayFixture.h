@@ -9,7 +9,7 @@
 
 #include "src/PlayLevels/rats/ClassArbalet.h"
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
-#include "src/PlayLevels/rats/LevelSource.h"
+#include "src/program/LevelSource.h"
 #include "src/PlayLevels/rats/ScenarioRunner.h"
 #include "src/PlayLevels/rats/cores/ClassAromat.h"
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"

@@ -1,7 +1,8 @@
 #pragma once
-// A contact sheet of levels: the start scene of each level of the built-in set (its first frame,
-// as the player first sees it), reduced and laid out in a grid, each tile labelled with the
-// level's number, so a whole set can be looked over at once.
+// A contact sheet of levels: the start screen of each level of the built-in set (its first frame,
+// as the player first sees it: the game played headless, the level reached through its screens),
+// reduced and laid out in a grid, each tile labelled with the level's number, so a whole set can
+// be looked over at once. Every level is played in a process copy of its own.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace rt {
 class BitmapData;
 }
+struct LevelSource;
 
 class LevelContactSheet {
 public:
@@ -18,9 +20,9 @@ public:
     static constexpr int kLabelHeight = 18;
     static constexpr int kGap = 6;
 
-    // A document's start scene at the field's full size, played under the given level number;
-    // null when the text is not a level document.
-    static std::shared_ptr<rt::BitmapData> startScene(const std::string& documentText, double levelNumber);
+    // A level's start screen at the stage's full size, from a process copy; null when the level
+    // could not be reached.
+    static std::shared_ptr<rt::BitmapData> startScene(const LevelSource& level);
 
     // Levels first..last of the built-in set; a number the set lacks gets a blank tile saying so.
     static std::shared_ptr<rt::BitmapData> builtIn(int first, int last, int columns = kColumns, double scale = kScale);
