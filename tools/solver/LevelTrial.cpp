@@ -156,7 +156,16 @@ std::string LevelTrial::describe() const {
     std::snprintf(line, sizeof line, "frame %d: rats %d dead, %d waiting to die, most smoke %d; puffs %zu; fired cores %d; still for %d frames",
                   replay_->frameNumber(), dead, waiting, smoke, ClassNewSmoke::arrSmoke.size(), flying,
                   level ? level->timeStopObject : 0);
-    return line;
+    std::string text = line;
+    // Each live rat that holds the level open, and why.
+    for (const auto& rat : ClassBaseRat::arrRats) {
+        if (rat->isDie || !rat->isWaitDie) continue;
+        std::snprintf(line, sizeof line, "\n    waiting rat at %.0f,%.0f: cough %d, pain %d (budget %d), infected %d, bomb %d, smoke %d, clip \"%s\"",
+                      rat->x(), rat->y(), rat->isKashel, rat->isAnimBol, rat->timerBol, rat->isZaraza, rat->isBombJoint, rat->timeInSmoke,
+                      rat->movie ? rat->movie->currentFrameLabel().c_str() : "");
+        text += line;
+    }
+    return text;
 }
 
 ShotOutcome LevelTrial::judge() const {

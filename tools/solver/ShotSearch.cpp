@@ -180,7 +180,8 @@ double ShotSearch::winDensity(const std::vector<Tried>& tried, int index) const 
 }
 
 namespace {
-const rt::Point kNudges[ShotSearch::kNudgesPerShot] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+// The nudges a partial list is weighed by while searching (a cheaper cousin of the fairness check).
+const rt::Point kNudges[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
 }  // namespace
 
 std::vector<double> ShotSearch::stability(const std::vector<Node>& beam, const std::vector<Tried>& tried, const std::vector<int>& candidates) {
@@ -209,22 +210,13 @@ std::vector<double> ShotSearch::stability(const std::vector<Node>& beam, const s
     return out;
 }
 
-std::vector<int> ShotSearch::checkRobustness(const std::vector<Shot>& shots) {
-    std::vector<int> wins;
-    for (std::size_t i = 0; i < shots.size(); ++i) {
-        std::vector<Shot> prefix(shots.begin(), shots.begin() + long(i));
-        std::vector<std::vector<Shot>> tails;
-        for (const rt::Point& d : kNudges) {
-            std::vector<Shot> tail(shots.begin() + long(i), shots.end());
-            tail[0].aim.x += d.x;
-            tail[0].aim.y += d.y;
-            tails.push_back(tail);
-        }
-        int won = 0;
-        for (const ShotOutcome& o : runTails(prefix, tails)) won += o.won();
-        wins.push_back(won);
-    }
-    return wins;
+FairnessCheck::Report ShotSearch::checkFairness(const std::vector<Shot>& shots) {
+    FairnessCheck::Config fair = config_.fairness;
+    fair.horizon = config_.limits.horizon;
+    FairnessCheck check(trial_, pool_, fair);
+    auto report = check.check(shots);
+    for (const auto& f : report.shots) runs_ += f.nudged + f.shifted;
+    return report;
 }
 
 ShotSearch::Result ShotSearch::solve() {
@@ -313,26 +305,27 @@ bool ShotSearch::searchRound(Result& result) {
             std::vector<double> density(tried.size(), 0);
             for (int i : winners) density[std::size_t(i)] = winDensity(tried, i);
             std::stable_sort(winners.begin(), winners.end(), [&](int a, int b) { return density[std::size_t(a)] > density[std::size_t(b)]; });
-            int bestIndex = -1, bestWins = -1;
-            std::vector<int> bestPerShot;
+            int bestIndex = -1;
+            double bestShare = -1;
+            FairnessCheck::Report best;
             for (std::size_t k = 0; k < winners.size() && int(k) < config_.robustTries; ++k) {
                 const Tried& t = tried[std::size_t(winners[k])];
                 std::vector<Shot> shots = beam[std::size_t(t.node)].shots;
                 shots.push_back(t.shot);
-                auto perShot = checkRobustness(shots);
-                int wins = 0;
-                for (int w : perShot) wins += w;
-                if (wins > bestWins) bestIndex = winners[k], bestWins = wins, bestPerShot = perShot;
-                if (wins == kNudgesPerShot * int(shots.size())) break;
+                auto report = checkFairness(shots);
+                int variants = report.nudged() + report.shifted(), wins = report.nudgedWins() + report.shiftedWins();
+                double share = variants ? double(wins) / variants : 1;
+                if (share > bestShare) bestIndex = winners[k], bestShare = share, best = report;
+                if (report.fair()) break;
             }
             const Tried& t = tried[std::size_t(bestIndex)];
             result.solved = true;
             result.shots = beam[std::size_t(t.node)].shots;
             result.shots.push_back(t.shot);
             result.outcome = t.outcome;
-            result.nudges = kNudgesPerShot * int(result.shots.size());
-            result.nudgeWins = bestWins;
-            result.nudgeWinsPerShot = bestPerShot;
+            result.nudges = best.nudged() + best.shifted();
+            result.nudgeWins = best.nudgedWins() + best.shiftedWins();
+            result.fairness = best;
             return true;
         }
 

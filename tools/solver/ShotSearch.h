@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/solver/AimGrid.h"
+#include "tools/solver/FairnessCheck.h"
 #include "tools/solver/ForkPool.h"
 #include "tools/solver/LevelTrial.h"
 
@@ -32,16 +33,17 @@ public:
         int stabilityTop = 9;    // partial lists checked for stability before the beam is chosen
         double timeLimit = 900;  // seconds
         int escalations = 2;     // wider searches after a failed one, while time is left
-        double steadyShare = 0.75;  // a win standing fewer of its nudges is searched on
+        double steadyShare = 1.0;  // a win standing fewer of its nudges and shifts is searched on
         LevelTrial::Limits limits;
+        FairnessCheck::Config fairness;  // what a winning list must stand
     };
 
     struct Result {
         bool solved = false;
         std::vector<Shot> shots;
         ShotOutcome outcome;
-        int nudges = 0, nudgeWins = 0;  // the robustness check of the list taken
-        std::vector<int> nudgeWinsPerShot;  // of kNudgesPerShot each
+        int nudges = 0, nudgeWins = 0;  // the fairness check of the list taken: variants, and those that win
+        FairnessCheck::Report fairness;
         long runs = 0;
         double seconds = 0;
         std::string note;  // why there is no solution, or what is odd about the level
@@ -51,10 +53,8 @@ public:
     ShotSearch(LevelTrial& trial, ForkPool& pool, Config config);
 
     Result solve();
-    static constexpr int kNudgesPerShot = 8;
-    // The robustness check alone: every aim nudged by 1 and 2 px in four directions, one shot at
-    // a time; the nudged lists that still win, per shot.
-    std::vector<int> checkRobustness(const std::vector<Shot>& shots);
+    // The fairness check of a whole list (FairnessCheck with the configured nudges and shifts).
+    FairnessCheck::Report checkFairness(const std::vector<Shot>& shots);
 
 private:
     struct Node {

@@ -3,6 +3,13 @@
 //   solver <level.xml | built-in number> [-o out.shots] [options]
 //   solver --all <first>-<last> [--out-dir DIR] [options]
 //   solver <level.xml | built-in number> --replay file.shots [--repeat N] [--trace N]
+//   solver --table <first>-<last> --solutions DIR [--endings N] [--nudges a,b] [--shift N]
+//
+// --table checks the recorded lists DIR/level_NN.shots of built-in levels: each must win; every
+// aim moved by the nudges in eight directions and every press moved up to --shift frames must
+// still win (levels 1 to 10 teach, and take --teach-nudges); and N random shot lists (any aim on
+// the field, random press frames, every core fired) must each reach a verdict within 3000 frames
+// after their last press. It prints a row per level and exits 1 when any of that fails.
 //
 // Options:
 //   --time-limit S      give up on a level after S seconds of search (default 900)
@@ -17,6 +24,10 @@
 //   --no-solve          only the accident check
 //   --repeat N          (with --replay) replay N times in one process and compare the runs
 //   --trace N           (with --replay) print the state the search judges every N frames
+//   --nudges a,b,...    pixels a winning list's aims must stand being moved by (default 1,2)
+//   --teach-nudges a,.. the same for levels 1 to 10 (default 1,2,3,4)
+//   --shift N           frames a winning list's presses must stand being moved by (default 5)
+//   --endings N         (with --table) random lists per level that must each end (default 100)
 //
 // The search plays the game itself, headless, as `rats --replay` does: the level reached through
 // its screens, the shots through the pointer, with a fixed step and a seeded chance, so the same
@@ -36,6 +47,8 @@
 #include "src/program/LevelSource.h"
 #include "src/program/ShotList.h"
 #include "tools/solver/AccidentCheck.h"
+#include "tools/solver/EndingCheck.h"
+#include "tools/solver/FairnessCheck.h"
 #include "tools/solver/ForkPool.h"
 #include "tools/solver/LevelTrial.h"
 #include "tools/solver/ShotSearch.h"
@@ -44,12 +57,29 @@
 namespace {
 
 struct Options {
-    std::string level, out, outDir, replay;
+    std::string level, out, outDir, replay, solutions;
     int first = 0, last = -1;
-    bool all = false, accidents = false, solve = true;
-    int jobs = 0, trials = 200, repeat = 1, trace = 0;
+    bool all = false, table = false, accidents = false, solve = true;
+    int jobs = 0, trials = 200, repeat = 1, trace = 0, endings = 100;
+    std::vector<double> nudges = {1, 2}, teachNudges = {1, 2, 3, 4};
     ShotSearch::Config search;
+
+    // Levels 1 to 10 teach: their lists must stand larger slips of the hand.
+    FairnessCheck::Config fairnessFor(double level) const {
+        FairnessCheck::Config f = search.fairness;
+        f.nudges = level >= 1 && level <= 10 ? teachNudges : nudges;
+        return f;
+    }
 };
+
+std::vector<double> numbers(const char* text) {
+    std::vector<double> out;
+    std::stringstream ss(text);
+    std::string item;
+    while (std::getline(ss, item, ','))
+        if (double d = std::atof(item.c_str()); d > 0) out.push_back(d);
+    return out;
+}
 
 int usage() {
     std::fprintf(stderr,
@@ -57,7 +87,8 @@ int usage() {
                  "              [--angles N] [--powers N]\n"
                  "              [--delays a,b] [--horizon N] [--check-accidents] [--trials N] [--no-solve]\n"
                  "       solver --all <first>-<last> [--out-dir DIR] [same options]\n"
-                 "       solver <level.xml | number> --replay file.shots [--repeat N] [--trace N]\n");
+                 "       solver <level.xml | number> --replay file.shots [--repeat N] [--trace N]\n"
+                 "       solver --table <first>-<last> --solutions DIR [--endings N] [--nudges a,b] [--teach-nudges a,b] [--shift N]\n");
     return 2;
 }
 
@@ -84,28 +115,24 @@ bool parse(int argc, char** argv, Options& o) {
             std::string item;
             while (std::getline(ss, item, ','))
                 if (int d = std::atoi(item.c_str()); d > 0) o.search.delays.push_back(d);
-        } else if (arg == "--all" && (v = value())) {
-            o.all = true;
+        } else if ((arg == "--all" || arg == "--table") && (v = value())) {
+            (arg == "--all" ? o.all : o.table) = true;
             if (std::sscanf(v, "%d-%d", &o.first, &o.last) != 2) return false;
-        } else if (arg == "--check-accidents") o.accidents = true;
+        } else if (arg == "--solutions" && (v = value())) o.solutions = v;
+        else if (arg == "--nudges" && (v = value())) o.nudges = numbers(v);
+        else if (arg == "--teach-nudges" && (v = value())) o.teachNudges = numbers(v);
+        else if (arg == "--shift" && (v = value())) o.search.fairness.shift = std::max(0, std::atoi(v));
+        else if (arg == "--endings" && (v = value())) o.endings = std::max(0, std::atoi(v)); else if (arg == "--check-accidents") o.accidents = true;
         else if (arg == "--no-solve") o.solve = false;
         else if (!arg.empty() && arg[0] != '-' && o.level.empty()) o.level = arg;
         else return false;
     }
+    if (o.table) return o.level.empty() && !o.all && !o.solutions.empty() && o.first >= 1 && o.last >= o.first;
     return o.all ? o.level.empty() && o.first >= 1 && o.last >= o.first : !o.level.empty();
 }
 
 std::string robustness(const ShotSearch::Result& r) {
-    char buf[160];
-    if (r.robust()) {
-        std::snprintf(buf, sizeof buf, "robust: all %d nudged lists (each aim moved 1 or 2 px) still win", r.nudges);
-        return buf;
-    }
-    std::snprintf(buf, sizeof buf, "fragile: %d of %d nudged lists (each aim moved 1 or 2 px) still win; by shot", r.nudgeWins, r.nudges);
-    std::string text = buf;
-    for (std::size_t i = 0; i < r.nudgeWinsPerShot.size(); ++i)
-        text += (i ? ", " : " ") + std::to_string(r.nudgeWinsPerShot[i]) + "/" + std::to_string(ShotSearch::kNudgesPerShot);
-    return text;
+    return std::string(r.robust() ? "fair: " : "fragile: ") + r.fairness.summary();
 }
 
 std::vector<std::string> header(const LevelSource& level, const ShotSearch::Result& r, int cores) {
@@ -125,7 +152,9 @@ bool writeText(const std::string& path, const std::string& text) {
 bool solveLevel(LevelTrial& trial, const LevelSource& level, const Options& o, ForkPool& pool, const std::string& outPath,
                 ShotSearch::Result& result, int& cores) {
     cores = trial.coreCount();
-    ShotSearch search(trial, pool, o.search);
+    ShotSearch::Config config = o.search;
+    config.fairness = o.fairnessFor(level.number);
+    ShotSearch search(trial, pool, config);
     result = search.solve();
     if (!result.solved) return false;
 
@@ -155,6 +184,54 @@ void printAccidents(LevelTrial& trial, const LevelSource& level, const Options& 
     auto report = check.run(o.trials, 20240u + std::uint32_t(level.number));
     std::printf("%s: %s\n", level.name.c_str(), report.summary().c_str());
     std::fflush(stdout);
+}
+
+// One row of the table: the recorded list's replay, its fairness and the random lists' endings.
+std::string tableRow(const LevelSource& level, const Options& o, ForkPool& pool) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/level_%02d.shots", int(level.number));
+    auto shots = ShotList::parse(LevelSource::readText(o.solutions + path));
+    LevelTrial trial(level);
+    std::string reason;
+    if (!trial.load(&reason)) return "FAIL " + reason;
+    std::string verdict = "no list";
+    int frame = 0;
+    double score = 0;
+    if (!shots.empty()) {
+        LevelTrial::Limits once;
+        once.horizon = 3000;
+        once.quietFrames = 1 << 30;
+        ShotOutcome r = pool.map(1, [&](int) { return trial.play(shots, once); }).front();
+        verdict = r.won() ? "win" : r.lost() ? "LOSE" : "OPEN";
+        frame = r.endFrame;
+        score = r.gameScore;
+    }
+    FairnessCheck::Config fair = o.fairnessFor(level.number);
+    FairnessCheck::Report f = verdict == "win" ? FairnessCheck(trial, pool, fair).check(shots) : FairnessCheck::Report{};
+    EndingCheck::Report e = EndingCheck(trial, pool, 3000).run(o.endings, 7000u + std::uint32_t(level.number));
+    bool ok = verdict == "win" && f.fair() && e.open == 0;
+    char row[256];
+    std::snprintf(row, sizeof row, "%s %4s %5d %5.0f  %3d/%-3d %3d/%-3d  open %d/%d (won %d, lost %d)", ok ? "ok  " : "FAIL",
+                  verdict.c_str(), frame, score, f.nudgedWins(), f.nudged(), f.shiftedWins(), f.shifted(), e.open, e.runs, e.wins, e.losses);
+    std::string text = row;
+    if (!f.fair() && verdict == "win") text += "\n      " + f.summary();
+    for (std::size_t i = 0; i < e.openLists.size() && i < 2; ++i) text += "\n      open list:\n" + e.openLists[i];
+    return text;
+}
+
+int table(const Options& o, ForkPool& pool) {
+    std::printf("level  check  list frame score  nudged   shifted  endings\n");
+    int failed = 0;
+    for (int n = o.first; n <= o.last; ++n) {
+        LevelSource level = LevelSource::builtInLevel(n);
+        auto row = FreshProcess::run([&] { return tableRow(level, o, pool); });
+        std::string text = row.value_or("FAIL the level's process died");
+        if (text.rfind("ok", 0) != 0) ++failed;
+        std::printf("%5d  %s\n", n, text.c_str());
+        std::fflush(stdout);
+    }
+    if (pool.failures()) std::fprintf(stderr, "solver: %ld runs died in their worker\n", pool.failures());
+    return failed ? 1 : 0;
 }
 
 int replay(const LevelSource& level, const Options& o) {
@@ -209,6 +286,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, o)) return usage();
     int jobs = o.jobs > 0 ? o.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
     ForkPool pool(jobs);
+    if (o.table) return table(o, pool);
 
     if (!o.all) {
         LevelSource level = LevelSource::resolve(o.level);
