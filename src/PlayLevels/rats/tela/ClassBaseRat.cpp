@@ -166,6 +166,13 @@ void ClassBaseRat::update() {
         testKnifeContact();
         if (!isDie) testFireContact();
     }
+    // Pain does not wear off, and a rat left in pain with nothing hurting it any more (out of the
+    // fire, let go by the trap) would keep its level from ever ending: once it has lain still long
+    // enough, untouched, it dies of its wounds.
+    if (!isDie && isAnimBol && speedBody < 0.2 && ++updatesSincePain > kPainOutlives) {
+        isAnimBol = false;
+        setDie();
+    }
 }
 
 // ---------------------------------------------------------------- alert, eyes and legs
@@ -255,13 +262,24 @@ void ClassBaseRat::onKashelFrame(rt::Event&) {
         if (getIsInSmoke()) {
             movie->gotoAndPlay("k1");
             isWaitDie = true;
+            coughHold_ = true;
             addEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseRat::onKashelFrame);
         } else {
             isWaitDie = false;
+            coughHold_ = false;
             isKashel = false;
             priotity = 0;
         }
     }
+}
+
+void ClassBaseRat::letCoughGo() {
+    if (!coughHold_ || isKashel || isDie) return;
+    // A cough cut short by another animation never reaches the end that lets the rat go: without
+    // this a rat out of the smoke would wait to die for ever, and its level would never end. Only
+    // the cough's hold is let go; pain and infection keep theirs.
+    coughHold_ = false;
+    if (!isAnimBol && !isZaraza && !incubating_ && !infectedTimer_) isWaitDie = false;
 }
 
 // ---------------------------------------------------------------- smell of cheese
@@ -371,6 +389,7 @@ void ClassBaseRat::showBol(int cost, const char* firstSound, double volume) {
     if (isDie) return;
     startBolSound(firstSound, volume);
     isWaitDie = true;
+    updatesSincePain = 0;
     timerBol -= cost;
     if (timerBol < 0) {
         isAnimBol = false;

@@ -49,6 +49,10 @@ public:
     bool isWaitDie = false;
     bool isAnimBol = false;
     int timerBol = 45;
+    // Updates at rest since a pain source last touched the rat while it is in pain.
+    int updatesSincePain = 0;
+    // A rat in pain that has lain still this long with nothing hurting it dies of its wounds.
+    static constexpr int kPainOutlives = 90;
     bool isSoundAllBol = false;
     int timeInSmoke = 0;
     bool isSmokeHere = false;
@@ -98,6 +102,8 @@ public:
     void playKashel();
     void playAromat();
     bool getIsInSmoke();
+    // Out of the smoke and no longer coughing: the cough's hold on isWaitDie ends.
+    void letCoughGo();
     std::shared_ptr<ClassAromat> getIsInAromat();
     void glazaToPoint(const rt::Point& p);
     void nogiToPoint(const rt::Point& p);
@@ -130,4 +136,5 @@ private:
 
     
     bool incubating_ = false, infectedTimer_ = false, breakTimer_ = false, dieTimer_ = false;
+    bool coughHold_ = false;  // the cough set isWaitDie
 };

@@ -43,6 +43,7 @@ void ClassRatRun::update() {
             }
         }
     }
+    if (!isSmokeHere) letCoughGo();
     isSmokeHere = false;
     isContactDown = false;
 }
