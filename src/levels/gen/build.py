@@ -127,6 +127,12 @@ def check_level(L, problems):
             say(f"body {i} {b.name}: glass needs a strength")
         if not -180 <= b.rotation <= 180:
             say(f"body {i} {b.name}: rotation outside -180..180")
+        if b.name in lvl.JOINT_NAMES:
+            # A joint stands after every body it overlaps (pictures and other joints aside).
+            for k, o in enumerate(L.bodies):
+                if k > i and o.name not in lvl.JOINT_NAMES and not (o.name.startswith(lvl.VISUAL_PREFIXES) or o.name == "arb") \
+                        and lvl.boxes_touch(b.bounds(), o.bounds()):
+                    say(f"body {i} {b.name} at {b.x},{b.y} stands before body {k} {o.name}, which it overlaps")
 
 
 def check_group(g, levels, problems):

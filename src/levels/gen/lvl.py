@@ -53,6 +53,11 @@ def boxes_meet(a, b):
     return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
+def boxes_touch(a, b):
+    """Whether two boxes overlap or touch."""
+    return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
+
+
 class Level:
     def __init__(self, number, name=None):
         self.number = number
@@ -145,13 +150,14 @@ class Level:
         step = link_len - link_thick / 2  # neighbouring links overlap by a fifth or so
         w, h = (link_thick, link_len) if vertical else (link_len, link_thick)
         made = []
-        if pin_top:
-            self.pin(x, y)
         for i in range(links):
             c = link_thick / 4 + step * i + link_len / 2 - link_thick / 4
             b = self.add("zveno", x + dx * c, y + dy * c, w, h,
                          density=None if i < static_links else density, friction=friction, restitution=restitution)
             made.append(b)
+        # The pins follow the links they join, as every joint follows its bodies.
+        if pin_top:
+            self.pin(x, y)
         for i in range(1, links):
             c = step * i + link_thick / 4
             self.pin(x + dx * c, y + dy * c)

@@ -469,11 +469,16 @@ TEST(BuiltInSetStatistics, JointsFollowTheBodiesTheyJoin) {
             const Body& joint = d.bodies[i];
             if (!isJoint(joint.name)) continue;
             Box box = boxOf(joint);
-            bool after = false;
-            for (std::size_t k = 0; k < i && !after; ++k)
-                after = !isJoint(d.bodies[k].name) && !isPicture(d.bodies[k].name) && overlap(box, boxOf(d.bodies[k]));
-            EXPECT_TRUE(after) << where(d.position) << ", body " << i + 1 << " (" << joint.name << " at " << joint.text("x")
-                               << "," << joint.text("y") << "): no body before it that it overlaps";
+            int before = 0;
+            for (std::size_t k = 0; k < d.bodies.size(); ++k) {
+                const Body& other = d.bodies[k];
+                if (k == i || isJoint(other.name) || isPicture(other.name) || !overlap(box, boxOf(other))) continue;
+                if (k < i) ++before;
+                EXPECT_LT(k, i) << where(d.position) << ", body " << i + 1 << " (" << joint.name << " at " << joint.text("x") << ","
+                                << joint.text("y") << ") stands before body " << k + 1 << " (" << other.name << "), which it overlaps";
+            }
+            EXPECT_GT(before, 0) << where(d.position) << ", body " << i + 1 << " (" << joint.name << " at " << joint.text("x") << ","
+                                 << joint.text("y") << "): no body before it that it overlaps";
         }
 }
 
