@@ -1,6 +1,8 @@
 #include "runtime/core/Trace.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace rt {
 namespace {
@@ -8,16 +10,31 @@ Trace::Sink& sink() {
     static Trace::Sink s;
     return s;
 }
-}  // namespace
-
-void Trace::write(std::string_view line) {
-    if (sink()) {
-        sink()(line);
-        return;
-    }
+bool& writing() {
+    static bool on = [] {
+        const char* v = std::getenv("RATS_TRACE");
+        return v && std::strcmp(v, "1") == 0;
+    }();
+    return on;
+}
+void toStderr(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
 }
+}  // namespace
+
+void Trace::write(std::string_view line) {
+    if (sink()) sink()(line);
+    else if (writing()) toStderr(line);
+}
+
+void Trace::error(std::string_view line) {
+    if (sink()) sink()(line);
+    else toStderr(line);
+}
+
+bool Trace::enabled() { return writing(); }
+void Trace::setEnabled(bool on) { writing() = on; }
 
 Trace::Sink Trace::setSink(Sink s) {
     Sink old = std::move(sink());

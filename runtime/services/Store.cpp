@@ -159,12 +159,12 @@ bool Store::setAside(const std::string& why) {
     struct stat st {};
     for (int n = 1; lstat(candidate.c_str(), &st) == 0; ++n) candidate = aside + "-" + std::to_string(n);
     if (rename(path_.c_str(), candidate.c_str()) != 0) {
-        trace("Store: " + path_ + " " + why + "; it cannot be moved aside (" + errorText() +
+        traceError("Store: " + path_ + " " + why + "; it cannot be moved aside (" + errorText() +
               "), so the store will not write over it");
         blocked_ = true;
         return false;
     }
-    trace("Store: " + path_ + " " + why + "; moved aside to " + candidate + ", starting empty");
+    traceError("Store: " + path_ + " " + why + "; moved aside to " + candidate + ", starting empty");
     blocked_ = false;
     return true;
 }
@@ -221,14 +221,14 @@ bool Store::flush() {
     if (!dirty_) return true;
     std::string folder = folderOf(path_);
     if (!makeFolders(folder)) {
-        trace("Store: cannot create the folder " + folder + ": " + errorText());
+        traceError("Store: cannot create the folder " + folder + ": " + errorText());
         return false;
     }
     std::string tmp = path_ + ".tmp-" + std::to_string(getpid());
     std::string text = StoreCodec::write(entries_);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        trace("Store: cannot write " + tmp + ": " + errorText());
+        traceError("Store: cannot write " + tmp + ": " + errorText());
         return false;
     }
     bool ok = writeAll(fd, text) && fsync(fd) == 0;
@@ -243,12 +243,12 @@ bool Store::flush() {
     }
     if (!ok) {
         unlink(tmp.c_str());
-        trace("Store: flush of " + path_ + " failed: " + why);
+        traceError("Store: flush of " + path_ + " failed: " + why);
         return false;
     }
     // The rename is durable only once the folder itself is synced.
     if (!syncFolder(folder)) {
-        trace("Store: cannot sync the folder " + folder + ": " + errorText());
+        traceError("Store: cannot sync the folder " + folder + ": " + errorText());
         return false;
     }
     dirty_ = false;

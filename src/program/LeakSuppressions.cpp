@@ -3,3 +3,5 @@
 // one-time allocations are not leaks of ours, so LeakSanitizer is told to pass over them, and a
 // sanitizer build of a program exits 0 when nothing of ours leaks.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The count of suppressed leaks is of no interest either.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
