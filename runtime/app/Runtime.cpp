@@ -216,12 +216,32 @@ struct Runtime::Impl {
         SDL_RenderPresent(windowRenderer);
     }
 
+    // The largest whole scale of the stage whose window, frame included, fits the display's usable
+    // area (the screen less its panels); at least 1.
+    int fittingScale() const {
+        SDL_Rect usable{0, 0, 0, 0};
+        int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+        if (SDL_GetDisplayUsableBounds(std::max(0, display), &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (window) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+        int w = usable.w - left - right, h = usable.h - top - bottom;
+        return std::max(1, std::min(w / Stage::kWidth, h / Stage::kHeight));
+    }
+
     void openWindow() {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, options.windowWidth), std::max(1, options.windowHeight),
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const bool fit = options.windowWidth <= 0 || options.windowHeight <= 0;
+        int w = fit ? Stage::kWidth : options.windowWidth, h = fit ? Stage::kHeight : options.windowHeight;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fit ? SDL_WINDOW_HIDDEN : 0));
         if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (fit) {
+            // The frame's size is known once the window exists.
+            int scale = fittingScale();
+            SDL_SetWindowSize(window, Stage::kWidth * scale, Stage::kHeight * scale);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            SDL_ShowWindow(window);
+        }
         windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!windowRenderer) windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!windowRenderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());

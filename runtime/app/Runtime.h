@@ -16,7 +16,8 @@
 // manual clock that moves by one frame's duration at the start of each step (1/30 s while frames are
 // stopped), and rendering into an offscreen image that tests can read or save as PNG.
 //
-// Window: a resizable window shows the stage scaled uniformly and centred, with black bars; pointer
+// Window: a resizable window shows the stage scaled uniformly and centred, with black bars (it opens
+// at the largest whole scale that fits the screen); pointer
 // positions are mapped back to stage coordinates. Losing the window focus releases held keys and
 // deactivates the application; closing the window asks Application::exit.
 #include <cstdint>
@@ -35,8 +36,10 @@ class BitmapData;
 struct RuntimeOptions {
     bool headless = true;
     std::string title = "";
-    int windowWidth = 690 * 2;
-    int windowHeight = 460 * 2;
+    // The window's size; 0 opens it at the largest whole scale of the stage that fits the display's
+    // usable area (at least 1x).
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 class Runtime {
