@@ -2,15 +2,18 @@
 
 #include "src/PlayLevels/BaseLevels/ClassContactFilter.h"
 #include "src/PlayLevels/BaseLevels/ClassContactListener.h"
+#include "src/PlayLevels/rats/tela/ClassJoint.h"
 #include "src/Tela/ClassDestroyTelo.h"
 #include "src/Tela/ClassOscolok.h"
 
 namespace {
 
+// Tells a joint's owner (pivots and link plates name themselves in their joints) that the engine
+// removed the joint together with one of its bodies.
 class JointWatcher : public b2DestructionListener {
 public:
     void SayGoodbye(b2Joint* joint) override {
-        if (ClassBasePhysicLevel::onJointRemoved) ClassBasePhysicLevel::onJointRemoved(joint);
+        if (ClassJoint* owner = ClassJoint::ownerOf(joint)) owner->jointGone(joint);
     }
     void SayGoodbye(b2Fixture*) override {}
 };

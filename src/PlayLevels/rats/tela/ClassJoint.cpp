@@ -68,11 +68,6 @@ void ClassJoint::joinBodies() {
     arrGameObjects.clear();
 }
 
-void ClassJoint::update() {
-    if (waiting_) joinBodies();
-    ClassBaseBody::update();
-}
-
 void ClassJoint::destroy() {
     auto keep = sharedSelf();
     removeEventListener(rt::Event::ADDED_TO_STAGE, this, &ClassJoint::onAddedToStage);

@@ -13,9 +13,17 @@ public:
     std::vector<std::shared_ptr<ClassBaseGameObject>> arrGameObjects;
 
     void sendGameObjects(const std::vector<std::shared_ptr<ClassBaseGameObject>>& list) override;
-    // A level that is never put on a stage (headless runs) joins at the marker's first update.
-    void update() override;
     void destroy() override;
+    // Called by the world when a joint whose user data names this object is removed together with
+    // one of its bodies.
+    virtual void jointGone(b2Joint* joint) {}
+    // The user data that names this object as a joint's owner, and the owner a joint names.
+    b2JointUserData ownerData() {
+        b2JointUserData data;
+        data.pointer = reinterpret_cast<uintptr_t>(this);
+        return data;
+    }
+    static ClassJoint* ownerOf(b2Joint* joint) { return reinterpret_cast<ClassJoint*>(joint->GetUserData().pointer); }
 
     // The joining; runs once, when the level reaches the stage.
     void joinBodies();

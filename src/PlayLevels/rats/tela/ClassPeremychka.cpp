@@ -34,10 +34,9 @@ void ClassPeremychka::sendGameObjects(const std::vector<std::shared_ptr<ClassBas
     def.enableLimit = true;
     def.lowerAngle = def.upperAngle = 0;
     def.collideConnected = false;
+    def.userData = ownerData();
     jointPeremych = world->CreateJoint(&def);
     isCreated = true;
-    bodyA_ = first;
-    bodyB_ = second;
 
     // Ride on the host: the later body, unless that is ground or a wall.
     std::shared_ptr<ClassBaseBody> host = first;
@@ -63,13 +62,15 @@ void ClassPeremychka::sendGameObjects(const std::vector<std::shared_ptr<ClassBas
     setRotation(angle + host->rotation());
 }
 
+void ClassPeremychka::jointGone(b2Joint* joint) {
+    if (joint == jointPeremych) jointPeremych = nullptr;
+}
+
 void ClassPeremychka::update() {
-    // Neither follows its own engine body nor leaves the field: it rides on its host.
-    if (!isCreated || isAlphaTo0) return;
-    auto a = bodyA_.lock(), b = bodyB_.lock();
-    if (a && a->body && b && b->body) return;
-    // The joint went with the destroyed body.
-    jointPeremych = nullptr;
+    // Neither follows its own engine body nor leaves the field: it rides on its host. It watches
+    // the engine bodies its joint was made on: once one is destroyed, the engine has removed the
+    // joint with it, whatever body its object may have now.
+    if (!isCreated || isAlphaTo0 || jointPeremych) return;
     isAlphaTo0 = true;
     fading_ = true;
     addEventListener(rt::Event::ENTER_FRAME, this, &ClassPeremychka::onFadeFrame);
@@ -88,6 +89,8 @@ void ClassPeremychka::destroy() {
     auto keep = sharedSelf();
     if (fading_) removeEventListener(rt::Event::ENTER_FRAME, this, &ClassPeremychka::onFadeFrame);
     fading_ = false;
+    // The joint may outlive the plate (it belongs to its bodies): it must no longer name it.
+    if (jointPeremych) jointPeremych->GetUserData().pointer = 0;
     jointPeremych = nullptr;
     ClassJoint::destroy();
 }

@@ -14,9 +14,9 @@ public:
     void sendGameObjects(const std::vector<std::shared_ptr<ClassBaseGameObject>>& list) override;
     void update() override;
     void destroy() override;
+    void jointGone(b2Joint* joint) override;
 
 private:
     void onFadeFrame(rt::Event& e);
-    std::weak_ptr<ClassBaseBody> bodyA_, bodyB_;
     bool fading_ = false;
 };

@@ -31,12 +31,16 @@ void ClassRevolute::sendGameObjects(const std::vector<std::shared_ptr<ClassBaseG
             jointDef.motorSpeed = float(angle / 2);
             jointDef.maxMotorTorque = 500;
         }
-        jointDef.userData.pointer = reinterpret_cast<uintptr_t>(this);
+        jointDef.userData = ownerData();
         lastJoint = world->CreateJoint(&jointDef);
         if (other->movie) other->movie->setProperty("jointHere", 1.0);
         other->isJointExists = true;
         other->SetAngularDampingZero();
     }
+}
+
+void ClassRevolute::jointGone(b2Joint* joint) {
+    if (joint == lastJoint) lastJoint = nullptr;
 }
 
 void ClassRevolute::destroy() {

@@ -14,4 +14,5 @@ public:
     void init() override;
     void sendGameObjects(const std::vector<std::shared_ptr<ClassBaseGameObject>>& list) override;
     void destroy() override;
+    void jointGone(b2Joint* joint) override;
 };
