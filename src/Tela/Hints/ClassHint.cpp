@@ -13,7 +13,9 @@ void ClassHint::construct() {
         if (auto mark = movie->getChildByName("mark")) mark->setVisible(false);
     setMouseEnabled(false);
     setMouseChildren(false);
-    ClassControlHint::addHint(std::static_pointer_cast<ClassHint>(sharedSelf()));
+    // A hint whose art is missing is not built (the level skips it), so it takes no place in the
+    // sequence: it would hold back the hints after it.
+    if (movie) ClassControlHint::addHint(std::static_pointer_cast<ClassHint>(sharedSelf()));
     setParentSprite(ClassLayers::spriteForHint);
 }
 
