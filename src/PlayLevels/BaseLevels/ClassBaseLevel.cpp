@@ -9,6 +9,7 @@
 #include "src/PlayLevels/BaseLevels/ClassOwnObjectsByName.h"
 #include "src/PlayLevels/BaseLevels/GameObjectFactory.h"
 #include "src/PlayLevels/BaseLevels/PlayArt.h"
+#include "src/StructureGame/InterfaceGame/ClassHelpTextLevel.h"
 #include "src/Tela/ClassBaseGameObject.h"
 #include "src/levels/ClassAllLevels.h"
 #include "src/levels/LevelDocumentReader.h"
@@ -55,7 +56,9 @@ void ClassBaseLevel::build() {
     xmlLevel = loadDocument();
     parseLevel();
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &ClassBaseLevel::addToStage);
-    addHelpText();
+    objectHelpTextLevel = std::make_shared<ClassHelpTextLevel>();
+    objectHelpTextLevel->start();
+    addChild(objectHelpTextLevel);
     sptiteForScoreTable = std::make_shared<rt::Sprite>();
     addChild(sptiteForScoreTable);
     setMouseChildren(false);
@@ -171,6 +174,8 @@ void ClassBaseLevel::setReset() { send(LEVEL_RESET); }
 void ClassBaseLevel::setLose() {
     if (isLevelOver) return;
     nameCurEvent = LEVEL_LOSE;
+    isLevelWin = false;
+    isLevelLose = true;
     setOver();
     send(LEVEL_LOSE);
 }
@@ -178,6 +183,8 @@ void ClassBaseLevel::setLose() {
 void ClassBaseLevel::setWin() {
     if (isLevelOver) return;
     nameCurEvent = LEVEL_WIN;
+    isLevelWin = true;
+    isLevelLose = false;
     reportWinToBadges();
     setOver();
     send(LEVEL_WIN);
@@ -194,7 +201,11 @@ void ClassBaseLevel::setChangeScores(double delta) {
     send(LEVEL_CHANGESCORE);
 }
 
-void ClassBaseLevel::setNextLevel() { send(LEVEL_NEXT); }
+void ClassBaseLevel::setNextLevel() {
+    isLevelWin = true;
+    isLevelLose = false;
+    send(LEVEL_NEXT);
+}
 
 void ClassBaseLevel::mouseDown(rt::MouseEvent& e) {
     ClassMouseEvents::mouseDown(e);
@@ -202,7 +213,11 @@ void ClassBaseLevel::mouseDown(rt::MouseEvent& e) {
 }
 
 void ClassBaseLevel::destroy() {
-    removeHelpText();
+    if (objectHelpTextLevel) {
+        removeChild(objectHelpTextLevel.get());
+        objectHelpTextLevel->destroy();
+        objectHelpTextLevel.reset();
+    }
     if (sptiteForScoreTable) removeChild(sptiteForScoreTable.get());
     isLevelOver = true;
     removeEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseLevel::onFrame);

@@ -17,6 +17,7 @@
 #include "src/PlayLevels/BaseLevels/ClassMouseEvents.h"
 
 class ClassBaseGameObject;
+class ClassHelpTextLevel;
 
 class ClassBaseLevel : public ClassMouseEvents {
 public:
@@ -41,9 +42,15 @@ public:
     std::string nameCurEvent;
     double scores = 0;
     bool isLevelOver = false;
+    // Which way the level went: set by the verdicts, and by the developer's skip to the next level.
+    bool isLevelWin = false;
+    bool isLevelLose = false;
     bool isStartListenenKeys = false;
     bool isTimeOver = false;
     std::optional<rt::XmlDocument> xmlLevel;
+    // The help-text overlay: made and started above the document's objects while building, removed
+    // and destroyed first when the level is destroyed.
+    std::shared_ptr<ClassHelpTextLevel> objectHelpTextLevel;
     std::shared_ptr<rt::Sprite> sptiteForScoreTable;
     std::shared_ptr<rt::Sprite> sptiteForFon;
 
@@ -85,10 +92,6 @@ public:
 protected:
     // The win is reported to the play screen's badge tracker here (the play screen fills it in).
     virtual void reportWinToBadges() {}
-    // The help-text overlay: made and started above the document's objects while building, removed
-    // and destroyed first when the level is destroyed (the screens' code fills these in).
-    virtual void addHelpText() {}
-    virtual void removeHelpText() {}
     void send(const char* reason);
 
 private:
