@@ -10,10 +10,12 @@
 namespace rt {
 namespace {
 
-// Running timers in the order they were started.
+// Running timers in the order they were started. Timers held by statics (pending timeouts, objects
+// that live until the program ends) leave this list in their destructors at exit, whatever the
+// order of static destruction, so the list itself is never destroyed.
 std::vector<Timer*>& runningTimers() {
-    static std::vector<Timer*> r;
-    return r;
+    static auto* r = new std::vector<Timer*>;
+    return *r;
 }
 
 std::map<Timer::TimeoutId, std::shared_ptr<Timer>>& timeouts() {

@@ -30,6 +30,8 @@
 // | DEVELOPER_CHORD_KEY     | "D"                          | letter that completes the developer chord        |
 // | HTTP_TIMEOUT_MS         | "30000"                      | default time-out of an HTTP request              |
 // | HTTP_MAX_ANSWER_BYTES   | "1048576"                    | default cap on the size of an HTTP answer        |
+// | TODAY                   | ""                           | "YYYY-MM-DD" taken as today's date instead of the system's (see Calendar) |
+// | PLATFORM                | ""                           | the platform whose branches the mobile services take: "" (this desktop build), "android" or "ios" |
 //
 // <CATEGORY> is one of PUZZLE, KIDS, SIMULATION, CASUAL, GIRLS, OTHER.
 #include <optional>
@@ -55,6 +57,8 @@ public:
     static constexpr const char* DEVELOPER_CHORD_KEY = "DEVELOPER_CHORD_KEY";
     static constexpr const char* HTTP_TIMEOUT_MS = "HTTP_TIMEOUT_MS";
     static constexpr const char* HTTP_MAX_ANSWER_BYTES = "HTTP_MAX_ANSWER_BYTES";
+    static constexpr const char* TODAY = "TODAY";
+    static constexpr const char* PLATFORM = "PLATFORM";
 
     // Paths below the hosts.
     static constexpr const char* AD_IDS_PATH = "/AdIDs/AdIDs.xml";

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 
 #include "runtime/core/Application.h"
@@ -13,6 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextFormat.h"
+#include "runtime/services/Calendar.h"
 #include "runtime/services/HttpRequest.h"
 #include "runtime/services/Settings.h"
 #include "runtime/services/XmlDocument.h"
@@ -29,19 +29,6 @@
 namespace {
 
 bool instanceMade = false;
-
-std::function<VeskAne::Date()>& todayHook() {
-    static std::function<VeskAne::Date()> hook;
-    return hook;
-}
-
-VeskAne::Date today() {
-    if (todayHook()) return todayHook()();
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 std::string twoDigits(double v) {
     std::string s = numberText(v);
@@ -124,7 +111,7 @@ void VeskAne::show_ad_at(double year, double month, double date) {
     assign_year = numberText(year);
     assign_month = twoDigits(month);
     assign_date = twoDigits(date);
-    Date now = today();
+    rt::Calendar::Date now = rt::Calendar::today();
     std::string nowText = std::to_string(now.year) + twoDigits(now.month) + twoDigits(now.day);
     std::string givenText = *assign_year + *assign_month + *assign_date;
     rt::trace("today " + nowText + " ads from " + givenText);
@@ -270,43 +257,6 @@ std::string VeskAne::getSysLang(bool dazhonghua) {
     if (dazhonghua && (lang == "zh-HK" || lang == "zh-MO" || lang == "zh-SG" || lang == "zh-CN" || lang == "zh-TW"))
         return "zh-CN";
     return lang;
-}
-
-void VeskAne::setTodayForTests(std::function<Date()> t) { todayHook() = std::move(t); }
-
-void VeskAne::resetForTests() {
-    for (auto id : timeouts_) rt::Timer::clearTimeout(id);
-    timeouts_.clear();
-    for (auto& f : fetches_) f->cancel();
-    fetches_.clear();
-    AdMediationLayer& layer = AdMediationLayer::shared();
-    layer.removeEventListeners(AdLayerEvent::BANNER_FAILED);
-    layer.removeEventListeners(AdLayerEvent::INTERSTITIAL_FAILED);
-    layer.removeEventListeners(AdLayerEvent::INTERSTITIAL_RECEIVED);
-    layerListeners_.clear();
-    if (toggleTimer_) toggleTimer_->stop();
-    if (logTopTimer_) logTopTimer_->stop();
-    toggleTimer_.reset();
-    logTopTimer_.reset();
-    interAd_show_count = 0;
-    admobBannerID.reset();
-    admobInterID.reset();
-    inmobiID.reset();
-    admobShowRate = inmobiShowRate = 0;
-    _appType.reset();
-    banner_auto_close_time = 15;
-    assign_year.reset();
-    assign_month.reset();
-    assign_date.reset();
-    _delay_AD = false;
-    _banner_position = 0;
-    gameCenterSignedIn_ = dialogServerStarted_ = notificationsStarted_ = false;
-    leaderboardID_.reset();
-    achievementID_.reset();
-    logHistory_.clear();
-    logText_ = "Ready";
-    if (logField_ && logField_->parent()) logField_->parent()->removeChild(logField_.get());
-    logField_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,7 +11,6 @@
 // services (ad networks, rating prompt, Game Center, notifications, dialogs, sharing, camera roll)
 // are null layers that record every call in NativeCallLog.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +27,6 @@ class DisplayObjectContainer;
 
 class VeskAne {
 public:
-    struct Date {
-        int year, month, day;
-    };
-
     static VeskAne& getIns();
     // Only getIns() makes the instance; any other construction throws
     // std::runtime_error("VeskAne ins exists already").
@@ -106,9 +101,6 @@ public:
     // The overlay's text field; made by createLogUI, nullptr before.
     const std::shared_ptr<rt::TextField>& logField() const { return logField_; }
 
-    // Today's local date; tests replace it (nullptr restores the system clock).
-    static void setTodayForTests(std::function<Date()> today);
-    void resetForTests();
 
 private:
     void loadXMLCompleteHandler(rt::Event& e);

@@ -17,7 +17,4 @@ public:
     static inline bool isShowLogoInLevels = true;
     static inline bool isShowLevelHelpText = true;
     static inline bool isCPM = false;
-
-    // Puts every switch back to its default (tests; a new run starts this way anyway).
-    static void resetToDefaults();
 };

@@ -86,16 +86,3 @@ void ClassMouseCursor::setIsVisibleUserCursor(bool visible) {
     if (typeSelectedCursor == USER_CURSOR && curMovieUserCursor_) curMovieUserCursor_->setVisible(visible);
 }
 
-void ClassMouseCursor::resetForTests() {
-    if (auto stage = mainSprite_.lock(); stage && frameListener_) stage->removeEventListener(rt::Event::ENTER_FRAME, frameListener_);
-    frameListener_ = 0;
-    shape_ = Shape::Auto;
-    pointerVisible_ = true;
-    arrCursors_.clear();
-    curMovieUserCursor_.reset();
-    mainSprite_.reset();
-    isShowingUserCursor_ = false;
-    numSelectedCursor_ = 0;
-    isMakeVisibleUserCursor_ = true;
-    typeSelectedCursor.clear();
-}

@@ -37,8 +37,6 @@ public:
     static const std::string& getTypeLastSelectedCursor() { return typeSelectedCursor; }
     static std::shared_ptr<rt::MovieClip> getMovieCursor(int n);
 
-    static void resetForTests();
-
 private:
     static void followPointer();
 

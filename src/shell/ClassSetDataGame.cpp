@@ -308,15 +308,3 @@ void ClassSetDataGame::setShowIntroApple() {
     store()->set("isShowIntroApple", std::min(v + 1, 2.0));
 }
 
-void ClassSetDataGame::resetForTests() {
-    tekLevel = 1;
-    massivScores.assign(kLastIndex + 1, std::nullopt);
-    massivOpenLevels.assign(kLastIndex + 1, false);
-    totalScore = 0;
-    isGameStarted = isAllLevelsCompleted = isGameFinish = isGameWasLoad = isMusic = isSound = false;
-    isShowIntroApple = true;
-    badgeAttr_.clear();
-    isBlood_ = true;
-    isMusicGame1_ = false;
-    for (auto& pair : stars_) pair = {0, 0};
-}

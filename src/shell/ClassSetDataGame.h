@@ -83,9 +83,6 @@ public:
     static bool getIsBlood() { return isBlood_; }
     static void setShowIntroApple();
 
-    // Back to the values before any load (tests start each run this way).
-    static void resetForTests();
-
 private:
     static void recomputeTotal();
     static bool hasScore(int n);

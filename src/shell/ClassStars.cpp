@@ -65,7 +65,3 @@ std::array<int, 3> ClassStars::getScoresForStars(int level) {
     return arrFirstStars_[level - 1];
 }
 
-void ClassStars::resetForTests() {
-    arrFirstStars_.clear();
-    arrTakenStars_.clear();
-}

@@ -19,8 +19,6 @@ public:
     // The level's three thresholds; zeros for a level without a row.
     static std::array<int, 3> getScoresForStars(int level);
 
-    static void resetForTests();
-
 private:
     static inline std::vector<std::array<int, 3>> arrFirstStars_;
     static inline std::vector<int> arrTakenStars_;

@@ -142,13 +142,3 @@ void ControlSounds::setValumeAllMusicsToBackFromZero() {
     if (auto track = registeredMusic(curMusicOptions.name)) track->setVolume(curMusicOptions.volume, 0.05);
 }
 
-void ControlSounds::resetForTests() {
-    for (auto& s : arrSounds) s->destroy();
-    for (auto& s : arrMusics) s->destroy();
-    arrSounds.clear();
-    arrMusics.clear();
-    curMusicOptions = {};
-    isReady = false;
-    if (swfSounds_) swfSounds_->removeEventListeners(rt::Event::INIT);
-    swfSounds_.reset();
-}

@@ -57,9 +57,6 @@ public:
     static std::shared_ptr<ClassSoundCompleted> registeredEffect(const std::string& name);
     static std::shared_ptr<ClassSoundCompleted> registeredMusic(const std::string& name);
 
-    // Stops everything and forgets the registry and the library (tests).
-    static void resetForTests();
-
 private:
     static void onLibraryReady();
     // A sound of the library's class of that name; nullptr (after the holder's trace) when absent.

@@ -65,15 +65,12 @@ void kestrune::waitLoadMovies(rt::Event&) {
     startLoadSounds();
 }
 
-// A library that cannot be read would leave the window blank for good: say so and end instead.
+// A library that cannot be read would leave the window blank for good: say so on stderr and end
+// the program with exit code 1 instead.
 void kestrune::watchLoading(rt::Event&) {
     if (arrSwfMovies.empty() || !arrSwfMovies[i]->failed()) return;
     removeEventListener(rt::Event::ENTER_FRAME, this, &kestrune::watchLoading);
     const auto& holder = arrSwfMovies[i];
-    if (onLoadFailure) {
-        onLoadFailure(holder->file(), holder->error());
-        return;
-    }
     std::fprintf(stderr, "rats: cannot load the art library %s: %s\n", holder->file().c_str(), holder->error().c_str());
     rt::Application::instance().exit(1);
 }

@@ -4,7 +4,6 @@
 // (always 0). An instance, created by name and added to the stage, runs the start-up: the seven
 // libraries one after another, the sound registry, the intro, the FPS overlay, progress, stars and
 // keys, then the screen flow controller.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +37,6 @@ public:
     static inline std::weak_ptr<rt::Stage> mainStage;
     static inline const double deltaY = 0;
     static inline kestrune* qqq = nullptr;
-
-    // Called when a library cannot be loaded (its file and the reason). The default writes a clear
-    // message on stderr and ends the program with exit code 1.
-    static inline std::function<void(const std::string& file, const std::string& reason)> onLoadFailure;
 
     // Registers the class under its name "kestrune" for the entry object's lookup.
     static void registerClass();

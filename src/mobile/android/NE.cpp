@@ -103,21 +103,3 @@ void NE::onExiting(rt::Event& e) {
 
 void NE::onExitingTimer(rt::Event&) { rt::Application::instance().exit(); }
 
-void NE::resetForTests() {
-    auto& app = rt::Application::instance();
-    if (initialised_) {
-        app.removeEventListener(rt::Event::DEACTIVATE, deactivateId_);
-        app.removeEventListener(rt::Event::ACTIVATE, activateId_);
-        app.removeEventListener(rt::KeyboardEvent::KEY_DOWN, keyId_);
-        EventBroadcaster::getIns().removeEventListener(GlobalEvent::QUIT, quitId_);
-    }
-    if (exitingId_) app.removeEventListener(rt::Event::EXITING, exitingId_);
-    if (exitTimer_) exitTimer_->stop();
-    exitTimer_.reset();
-    deactivateId_ = activateId_ = keyId_ = quitId_ = exitingId_ = 0;
-    initialised_ = false;
-    gamePaused = false;
-    targetFrameRate_ = 0;
-    stage_.reset();
-    volume_ = 1;
-}

@@ -42,9 +42,6 @@ public:
     // The volume the singleton last installed as the global volume (1 at first).
     double volume() const { return volume_; }
 
-    // Forgets the start so a test can begin again (listeners removed, state back to the first values).
-    void resetForTests();
-
 private:
     void bgMode(rt::Event* event = nullptr);
     void frontMode(rt::Event* event = nullptr);

@@ -10,10 +10,10 @@
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/services/Settings.h"
 #include "runtime/services/SoundMixer.h"
 #include "src/event/EventBroadcaster.h"
 #include "src/event/GlobalEvent.h"
-#include "src/mobile/MobilePlatform.h"
 #include "src/mobile/StageReference.h"
 #include "src/mobile/android/NE.h"
 
@@ -27,7 +27,6 @@ protected:
         stage = std::make_shared<rt::Stage>();
         stage->setFrameRate(30);
         StageReference::setStage(stage);
-        NE::getIns().resetForTests();
         for (const char* type : {GlobalEvent::GAME_PAUSED, GlobalEvent::GAME_RESUME})
             ids.emplace_back(type, EventBroadcaster::getIns().addEventListener(type, [this](rt::Event& e) {
                 bus.push_back(e.type() + "@" + std::to_string(stage->frameRate()));
@@ -35,11 +34,6 @@ protected:
     }
     void TearDown() override {
         for (auto& [type, id] : ids) EventBroadcaster::getIns().removeEventListener(type, id);
-        NE::getIns().resetForTests();
-        MobilePlatform::setForTests(MobilePlatform::Kind::Desktop);
-        rt::SoundMixer::setGlobalVolume(1);
-        rt::Application::instance().clearExitRequest();
-        rt::Clock::setMode(rt::Clock::Mode::System);
     }
     static void send(const char* type) { rt::Application::instance().dispatchEvent(rt::Event(type)); }
     static void key(std::uint32_t code) {
@@ -118,7 +112,7 @@ TEST_F(NETest, DesktopHomeKeyIsAnOrdinaryKey) {
     EXPECT_TRUE(bus.empty());
 
     // On a phone the Home button sends the game to the background until the next activation.
-    MobilePlatform::setForTests(MobilePlatform::Kind::Android);
+    rt::Settings::set(rt::Settings::PLATFORM, "android");
     key(NE::KEY_HOME);
     EXPECT_TRUE(NE::getIns().gamePaused);
     EXPECT_EQ(rt::SoundMixer::globalVolume(), 0);

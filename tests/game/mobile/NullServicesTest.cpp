@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "runtime/core/Application.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "src/event/EventBroadcaster.h"
 #include "src/event/GlobalEvent.h"
-#include "src/mobile/MobilePlatform.h"
 #include "src/mobile/NativeCallLog.h"
 #include "src/mobile/StageReference.h"
 #include "src/mobile/VeskAne.h"
@@ -18,16 +16,6 @@ protected:
     void SetUp() override {
         stage = std::make_shared<rt::Stage>();
         StageReference::setStage(stage);
-        NE::getIns().resetForTests();
-        VeskAne::getIns().resetForTests();
-        NativeCallLog::clear();
-    }
-    void TearDown() override {
-        VeskAne::getIns().resetForTests();
-        NE::getIns().resetForTests();
-        MobilePlatform::setForTests(MobilePlatform::Kind::Desktop);
-        NativeCallLog::clear();
-        rt::Application::instance().clearExitRequest();
     }
     std::shared_ptr<rt::Stage> stage;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AdServer.h"
+#include "runtime/app/Runtime.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Timer.h"
@@ -14,11 +15,13 @@
 #include "runtime/services/Settings.h"
 #include "src/mobile/AdLayerEvent.h"
 #include "src/mobile/AdMediationLayer.h"
-#include "src/mobile/MobilePlatform.h"
 #include "src/mobile/NativeCallLog.h"
 #include "src/mobile/StageReference.h"
 #include "src/mobile/VeskAne.h"
 #include "src/mobile/android/NE.h"
+#include "src/program/GameSession.h"
+#include "src/program/ScratchFolder.h"
+#include "support/CopyChecks.h"
 
 namespace {
 
@@ -38,24 +41,14 @@ protected:
         rt::Clock::reset();
         stage = std::make_shared<rt::Stage>();
         StageReference::setStage(stage);
-        NE::getIns().resetForTests();
-        ads().resetForTests();
-        NativeCallLog::clear();
-        VeskAne::setTodayForTests([] { return VeskAne::Date{2024, 5, 17}; });
+        today("2024-05-17");
         rt::Settings::set("AD_SIMULATION_BANNER", "sim-banner");
         rt::Settings::set("AD_SIMULATION_INTERSTITIAL", "sim-inters");
         rt::Settings::set("AD_SIMULATION_PLACEMENT", "sim-placement");
     }
-    void TearDown() override {
-        ads().resetForTests();
-        NE::getIns().resetForTests();
-        VeskAne::setTodayForTests(nullptr);
-        MobilePlatform::setForTests(MobilePlatform::Kind::Desktop);
-        rt::Settings::clearAll();
-        NativeCallLog::clear();
-        rt::Clock::setMode(rt::Clock::Mode::System);
-    }
     static VeskAne& ads() { return VeskAne::getIns(); }
+    static void today(const char* date) { rt::Settings::set(rt::Settings::TODAY, date); }
+    static void platform(const char* kind) { rt::Settings::set(rt::Settings::PLATFORM, kind); }
 
     // Frames pass (without moving the game clock) until the fetch has ended.
     void waitForFetch() {
@@ -132,13 +125,13 @@ TEST_F(VeskAneTest, DateArgumentsAreCheckedYearMonthDay) {
 }
 
 TEST_F(VeskAneTest, AdsAreHeldBackBeforeTheDateOnly) {
-    VeskAne::setTodayForTests([] { return VeskAne::Date{2018, 12, 1}; });
+    today("2018-12-01");
     ads().show_ad_at(2018, 12, 1);
     EXPECT_FALSE(ads()._delay_AD);
-    VeskAne::setTodayForTests([] { return VeskAne::Date{2018, 11, 30}; });
+    today("2018-11-30");
     ads().show_ad_at(2018, 12, 1);
     EXPECT_TRUE(ads()._delay_AD);
-    VeskAne::setTodayForTests([] { return VeskAne::Date{2025, 1, 1}; });
+    today("2025-01-01");
     ads().show_ad_at(2018, 12, 1);
     EXPECT_TRUE(ads()._delay_AD);  // never set back
     EXPECT_EQ(ads().assign_month, "12");
@@ -195,19 +188,21 @@ TEST_F(VeskAneTest, EmptyMalformedOrFailedAnswersKeepTheBuiltInValues) {
         {"not xml at all", 200, "AdIDsXmlLoaded..."},
         {kGoodFile, 404, "loadXMLErrorHandler..."},
     };
+    // Each answer meets a services layer as the program starts it: once, in a process copy.
     for (auto& c : cases) {
-        ads().resetForTests();
-        NativeCallLog::clear();
-        AdServer server(c.body, c.status);
-        startUp(server.host());
-        waitForFetch();
-        EXPECT_TRUE(logged(c.log)) << c.body;
-        EXPECT_EQ(ads().admobBannerID, "sim-banner") << c.body;
-        EXPECT_EQ(ads().admobShowRate, 30);
-        EXPECT_EQ(ads().inmobiShowRate, 70);
-        advance(3000);  // the ad start runs as after any fetch
-        advance(15000);
-        EXPECT_EQ(adOps(), (std::vector<std::string>{"hideBanner"})) << c.body;
+        SCOPED_TRACE(c.body);
+        CopyChecks::run([&] {
+            AdServer server(c.body, c.status);
+            startUp(server.host());
+            waitForFetch();
+            EXPECT_TRUE(logged(c.log));
+            EXPECT_EQ(ads().admobBannerID, "sim-banner");
+            EXPECT_EQ(ads().admobShowRate, 30);
+            EXPECT_EQ(ads().inmobiShowRate, 70);
+            advance(3000);  // the ad start runs as after any fetch
+            advance(15000);
+            EXPECT_EQ(adOps(), (std::vector<std::string>{"hideBanner"}));
+        });
     }
 }
 
@@ -232,7 +227,7 @@ TEST_F(VeskAneTest, AFileWithoutTheCategoryGivesEmptyValues) {
 }
 
 TEST_F(VeskAneTest, PhoneBranchConfiguresRequestsBannersAndOneInterstitial) {
-    MobilePlatform::setForTests(MobilePlatform::Kind::Android);
+    platform("android");
     AdServer server(kGoodFile);
     startUp(server.host());
     EXPECT_EQ(stage->scaleMode(), "exactFit");
@@ -256,8 +251,8 @@ TEST_F(VeskAneTest, PhoneBranchConfiguresRequestsBannersAndOneInterstitial) {
 }
 
 TEST_F(VeskAneTest, HeldBackAdsStillShowBannersButSkipTheInterstitialRequest) {
-    MobilePlatform::setForTests(MobilePlatform::Kind::IOS);
-    VeskAne::setTodayForTests([] { return VeskAne::Date{2018, 11, 30}; });
+    platform("ios");
+    today("2018-11-30");
     AdServer server(kGoodFile);
     startUp(server.host());
     waitForFetch();
@@ -271,11 +266,53 @@ TEST_F(VeskAneTest, HeldBackAdsStillShowBannersButSkipTheInterstitialRequest) {
 }
 
 TEST_F(VeskAneTest, InterstitialFrequency) {
-    MobilePlatform::setForTests(MobilePlatform::Kind::Android);
+    platform("android");
     for (int i = 0; i < 7; ++i) ads().showInterAd(3);
     EXPECT_EQ(adOps().size(), 2u);
     NativeCallLog::clear();
     ads().interAd_show_count = 0;
     for (int i = 0; i < 5; ++i) ads().showInterAd(0);
     EXPECT_TRUE(adOps().empty());
+}
+
+// The program's own start-up asks for ads from 2018-12-01 on: on a phone it holds the interstitial
+// back before that day, by the date it is given, and shows it on the system's date, which is past it.
+TEST(AdStartUp, ThePhoneBranchHoldsTheInterstitialBackBeforeTheFirstDayOnly) {
+    struct Case {
+        const char* today;  // "": the system's date
+        bool heldBack;
+    };
+    for (Case c : {Case{"2018-11-30", true}, Case{"2018-12-01", false}, Case{"", false}}) {
+        SCOPED_TRACE(std::string("today ") + (*c.today ? c.today : "(the system's)"));
+        CopyChecks::run([&] {
+            AdServer server(kGoodFile);
+            ScratchFolder store("rats-ads");
+            rt::Settings::set(rt::Settings::AD_IDS_HOST, server.host());
+            rt::Settings::set(rt::Settings::PLATFORM, "android");
+            rt::Settings::set(rt::Settings::TODAY, c.today);
+            GameSession::Options o;
+            o.storeFolder = store.path();
+            GameSession game(o);
+            ASSERT_TRUE(game.startUp()) << game.error();
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            auto fetched = [] {
+                for (auto& l : VeskAne::getIns().logHistory())
+                    if (l == "AdIDsXmlLoaded...") return true;
+                return false;
+            };
+            while (!fetched() && std::chrono::steady_clock::now() < until) {
+                game.step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            ASSERT_TRUE(fetched()) << "the ad file never came";
+            EXPECT_EQ(VeskAne::getIns()._delay_AD, c.heldBack);
+            std::vector<std::string> ops;
+            for (auto& call : NativeCallLog::callsOf("ads")) ops.push_back(call.operation);
+            std::vector<std::string> expected{"configure", "showBanner", "showBanner"};
+            if (!c.heldBack) expected.push_back("showOrLoadInterstitial");
+            EXPECT_EQ(ops, expected);
+            EXPECT_EQ(game.runtime().stage().scaleMode(), "exactFit");
+            game.quit();
+        });
+    }
 }

@@ -18,13 +18,13 @@ protected:
         ScreensFixture::SetUp();
         startProgram();
         screen = std::make_shared<rt::Sprite>();
-        runtime->stage().addChild(screen);
+        runtime().stage().addChild(screen);
     }
     void TearDown() override {
         if (tracker) tracker->destroy();
         tracker.reset();
         ClassInformGame::arrBadges.clear();
-        runtime->stage().removeChild(screen.get());
+        runtime().stage().removeChild(screen.get());
         ScreensFixture::TearDown();
     }
     void table(std::vector<BadgeRow> rows) {
@@ -123,7 +123,7 @@ TEST_F(Badges, TheScreenShowsFifteenPlatesOpenOrClosed) {
     records[0] = BadgeRecord{{}, true, "Open one", true};
     records[4] = BadgeRecord{{}, false, "Closed one", false};
     auto page = std::make_shared<ClassShowBadges>(records);
-    runtime->stage().addChild(page);
+    runtime().stage().addChild(page);
     std::vector<std::shared_ptr<rt::MovieClip>> plates;
     for (const auto& c : page->movie->children())
         if (c->className() == "fon_badge") plates.push_back(std::static_pointer_cast<rt::MovieClip>(c));
@@ -139,5 +139,5 @@ TEST_F(Badges, TheScreenShowsFifteenPlatesOpenOrClosed) {
     EXPECT_EQ(lastPlate->currentFrame(), 2);
     EXPECT_EQ(plates[plates.size() - 5]->currentFrame(), 2);
     page->destroy();
-    runtime->stage().removeChild(page.get());
+    runtime().stage().removeChild(page.get());
 }

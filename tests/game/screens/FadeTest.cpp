@@ -17,13 +17,13 @@ protected:
         target->graphics().beginFill(0x00ff00);
         target->graphics().drawRect(0, 0, 200, 100);
         target->graphics().endFill();
-        runtime->stage().addChild(target);
+        runtime().stage().addChild(target);
         fade = std::make_shared<ClassDamping>();
         fade->addEventListener(ClassDamping::EVENT_COMPLETED, [this](rt::Event&) { ++completed; });
     }
     void TearDown() override {
         fade->destroy();
-        runtime->stage().removeChild(target.get());
+        runtime().stage().removeChild(target.get());
         ScreensFixture::TearDown();
     }
     int framesUntilDone(int limit = 40) {
@@ -74,13 +74,13 @@ TEST_F(Fades, TheCoverCatchesThePointerUnlessToldNot) {
         if (e.target() == target.get()) ++clicks;
     });
     fade->action(target, ClassDamping::ACTION_APPEARANCE);
-    runtime->queueClick(50, 50);
+    runtime().queueClick(50, 50);
     steps(1);
     EXPECT_EQ(clicks, 0);
     framesUntilDone();
     completed = 0;
     fade->action(target, ClassDamping::ACTION_APPEARANCE, 0.07, false);
-    runtime->queueClick(50, 50);
+    runtime().queueClick(50, 50);
     steps(1);
     EXPECT_EQ(clicks, 1);
 }
@@ -102,7 +102,7 @@ TEST_F(Fades, DestroyStopsWithoutCompletionAndASecondFadeReplacesTheFirst) {
 
 TEST_F(Fades, PageLeavesAfterItsFadeOrAtOnceWhenTheFadeIsSwitchedOff) {
     auto page = std::make_shared<ClassBaseStructureGameElement>("credits");
-    runtime->stage().addChild(page);
+    runtime().stage().addChild(page);
     int left = 0;
     page->addEventListener("GONE", [&](rt::Event&) { ++left; });
     page->isShowDamping = false;
@@ -115,7 +115,7 @@ TEST_F(Fades, PageLeavesAfterItsFadeOrAtOnceWhenTheFadeIsSwitchedOff) {
     steps(1);
     EXPECT_EQ(left, 2);
     page->destroy();
-    runtime->stage().removeChild(page.get());
+    runtime().stage().removeChild(page.get());
 
     auto shown = std::make_shared<ClassBaseStructureGameElement>("credits", false);
     EXPECT_EQ(shown->movie->numChildren(), ClassBaseStructureGameElement("credits", false).movie->numChildren());

@@ -26,11 +26,6 @@ protected:
         startProgram();
         steps(10);  // the main menu's fade-in
     }
-    void report(const char* reason) {
-        auto level = flow().controlGame->objectLevel;
-        level->nameCurEvent = reason;
-        level->dispatchEvent(rt::Event(ClassBaseLevel::EVENT_LEVEL));
-    }
     std::shared_ptr<ClassLevelCompleteScreen> panel() { return flow().controlGame->objectInterface->objectLevelCompleteScreen; }
     std::string text(const std::shared_ptr<rt::DisplayObjectContainer>& root, const std::string& path) {
         auto t = std::dynamic_pointer_cast<rt::TextField>(find(root, path));
@@ -56,7 +51,8 @@ TEST_F(Flow, MainMenuToLevelSelectToPlayToWinToNextLevel) {
     ClassSetDataGame::setLevelScoresAndTotal(3, 400);  // an older best of level 3
     toLevelSelect();
     EXPECT_EQ(text(flow().selectorLevels->movieSelector, "inputhigh"), "400");
-    playIcon(3);
+    // Level 3 played with its recorded solution, shot by shot with the pointer.
+    winLevel(3);
     EXPECT_EQ(ClassSetDataGame::tekLevel, 3);
     EXPECT_EQ(ClassSetDataGame::store()->get("lastLevel").asNumber(), std::optional<double>(3));
     auto screen = flow().controlGame;
@@ -64,12 +60,15 @@ TEST_F(Flow, MainMenuToLevelSelectToPlayToWinToNextLevel) {
     EXPECT_TRUE(ClassControlGame::spriteForPlashka);
     EXPECT_TRUE(ClassControlGame::objectAchi);
 
-    screen->objectLevel->scores = 870;
-    report(ClassBaseLevel::LEVEL_WIN);
-    EXPECT_EQ(ClassSetDataGame::getLevelScore(3), 870);
+    const int score = int(replay().scoreAtVerdict());
+    EXPECT_GT(score, 400);
+    EXPECT_EQ(ClassSetDataGame::getLevelScore(3), score);
+    EXPECT_EQ(ClassStars::getCountStarsTakenLater(3), ClassStars::getStarsTakeNow(3, score));
     EXPECT_EQ(ClassStars::getCountStarsTakenLater(3), 3);
     // The panel shows this win's score with the best and total from before it.
-    EXPECT_EQ(text(panel()->movie, "scores/current"), "0870");
+    char current[8];
+    std::snprintf(current, sizeof current, "%04d", score);
+    EXPECT_EQ(text(panel()->movie, "scores/current"), current);
     EXPECT_EQ(text(panel()->movie, "scores/best"), "0400");
     EXPECT_EQ(text(panel()->movie, "scores/total"), "0400");
     // Hidden for 51 frames: a click on "next" does nothing yet.
@@ -132,43 +131,47 @@ TEST_F(Flow, ClearProgressAsksFirst) {
     EXPECT_FALSE(find(flow().selectorLevels->movieSelector, "but_clearScores")->visible());
 }
 
-TEST_F(Flow, SoundTogglesNeedAHoverAndPersistAcrossARestart) {
-    auto pair = flow().mainMenu->buttonSound();
-    ASSERT_TRUE(pair && pair->but_sound && pair->but_music);
-    EXPECT_EQ(pair->but_sound->currentLabel(), "on");
-    // A click without a hover switches nothing.
-    pair->but_sound->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK));
-    EXPECT_TRUE(ClassSetDataGame::isSound);
-    clickOn(pair, "but_sound");
-    EXPECT_FALSE(ClassSetDataGame::isSound);
-    EXPECT_EQ(pair->but_sound->currentLabel(), "mouseOn_2");
-    clickOn(pair, "but_music");
-    EXPECT_FALSE(ClassSetDataGame::isMusic);
-    EXPECT_EQ(ControlSounds::curMusicOptions.volume, 0);
-    EXPECT_TRUE(flow().mainMenu) << "the toggles leave the menu where it is";
-
-    restartProgram();
-    EXPECT_FALSE(ClassSetDataGame::isSound);
-    EXPECT_FALSE(ClassSetDataGame::isMusic);
-    pair = flow().mainMenu->buttonSound();
-    EXPECT_EQ(pair->but_sound->currentLabel(), "off");
-    EXPECT_EQ(pair->but_music->currentLabel(), "off");
-    steps(10);
-    clickOn(pair, "but_music");
-    EXPECT_TRUE(ClassSetDataGame::isMusic);
+TEST_F(ScreensFixture, SoundTogglesNeedAHoverAndPersistAcrossARestart) {
+    life([&] {
+        steps(10);  // the main menu's fade-in
+        auto pair = flow().mainMenu->buttonSound();
+        ASSERT_TRUE(pair && pair->but_sound && pair->but_music);
+        EXPECT_EQ(pair->but_sound->currentLabel(), "on");
+        // A click without a hover switches nothing.
+        pair->but_sound->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK));
+        EXPECT_TRUE(ClassSetDataGame::isSound);
+        clickOn(pair, "but_sound");
+        EXPECT_FALSE(ClassSetDataGame::isSound);
+        EXPECT_EQ(pair->but_sound->currentLabel(), "mouseOn_2");
+        clickOn(pair, "but_music");
+        EXPECT_FALSE(ClassSetDataGame::isMusic);
+        EXPECT_EQ(ControlSounds::curMusicOptions.volume, 0);
+        EXPECT_TRUE(flow().mainMenu) << "the toggles leave the menu where it is";
+    });
+    // The next run of the program reads the switches back.
+    life([&] {
+        EXPECT_FALSE(ClassSetDataGame::isSound);
+        EXPECT_FALSE(ClassSetDataGame::isMusic);
+        auto pair = flow().mainMenu->buttonSound();
+        EXPECT_EQ(pair->but_sound->currentLabel(), "off");
+        EXPECT_EQ(pair->but_music->currentLabel(), "off");
+        steps(10);
+        clickOn(pair, "but_music");
+        EXPECT_TRUE(ClassSetDataGame::isMusic);
+    });
 }
 
 TEST_F(Flow, TheCongratulationScreenComesOnce) {
     for (int n = 1; n <= 29; ++n) ClassSetDataGame::setLevelScoresAndTotal(n, 500);
     toLevelSelect();
-    playIcon(30);
-    report(ClassBaseLevel::LEVEL_WIN);
+    winLevel(30);
+    const int score = int(replay().scoreAtVerdict());
     steps(62);
     clickOn(panel()->movie, "button_nextlevel");
     steps(11);
     ASSERT_TRUE(flow().gameFinish);
     EXPECT_TRUE(ClassSetDataGame::isGameFinish);
-    EXPECT_EQ(text(flow().gameFinish->movie, "inputhigh"), "15500");
+    EXPECT_EQ(text(flow().gameFinish->movie, "inputhigh"), std::to_string(29 * 500 + score));
     EXPECT_FALSE(flow().gameFinish->buttonsHooked()) << "buttons wait for the fade-in";
     steps(9);
     EXPECT_TRUE(flow().gameFinish->buttonsHooked());
@@ -233,7 +236,7 @@ TEST_F(Flow, DeveloperChordFlipsTheSwitchEveryTwelveFrames) {
     auto select = flow().selectorLevels;
     EXPECT_FALSE(find(select->movieSelector, "lc")->visible());
     for (std::uint32_t k : {ClassKeys::KEY_CTRL, ClassKeys::KEY_ALT, ClassKeys::KEY_SHIFT, ClassKeys::chordKeyCode()})
-        runtime->queueKeyDown(k);
+        runtime().queueKeyDown(k);
     std::vector<int> flips;
     bool last = ClassFlags::isVisibleEdit;
     for (int f = 1; f <= 30; ++f) {

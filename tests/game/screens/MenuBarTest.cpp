@@ -26,7 +26,7 @@ protected:
         ClassControlGame::spriteForPlashka = std::make_shared<rt::Sprite>();
         bar = std::make_shared<ClassMenuGame>();
         bar->build();
-        runtime->stage().addChild(bar);
+        runtime().stage().addChild(bar);
         return bar;
     }
     std::shared_ptr<ClassMenuGame> bar;
@@ -102,10 +102,10 @@ TEST_F(MenuBar, ButtonsSendCommandsThatDoNotBubble) {
     int bubbled = 0;
     holder->addEventListener(ClassMenu::START_EVENT, [&](rt::Event&) { ++bubbled; });
     holder->addChild(bar);
-    runtime->stage().addChild(holder);
+    runtime().stage().addChild(holder);
     clickOn(bar->movieMenu, "button_achi");
     clickOn(bar->movieMenu, "button_menu");  // a link: no command
     EXPECT_EQ(got, std::vector<std::string>{"ACHI"});
     EXPECT_EQ(bubbled, 0);
-    runtime->stage().removeChild(holder.get());
+    runtime().stage().removeChild(holder.get());
 }

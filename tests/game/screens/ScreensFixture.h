@@ -1,12 +1,15 @@
 #pragma once
-// The whole program started headless on a fresh local store: the entry object on the stage, frames
-// stepped until the screen flow runs. Clicks go to named children through the real pointer path.
+// The whole program, headless, on a fresh local store of the test: the entry object on the stage,
+// frames stepped until the screen flow runs. Clicks go to named children through the real pointer
+// path. A restart is two lives of the program, each in a copy of the test process that shares
+// only the store folder with the other, as two runs of the game share only the player's files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Application.h"
@@ -14,108 +17,75 @@
 #include "runtime/display/Stage.h"
 #include "runtime/services/Links.h"
 #include "runtime/services/Settings.h"
-#include "runtime/services/SoundMixer.h"
-#include "runtime/services/Store.h"
-#include "src/ActionsBeforeGame/ClassPreloader.h"
+#include "src/MenuGame/ClassSelector.h"
 #include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
-#include "src/StructureGame/ClassControllStructureGame.h"
 #include "src/StructureGame/ClassControlGame.h"
+#include "src/StructureGame/ClassControllStructureGame.h"
+#include "src/program/GameSession.h"
+#include "src/program/LevelReplay.h"
+#include "src/program/LevelSource.h"
+#include "src/program/ScratchFolder.h"
+#include "src/program/ShotList.h"
 #include "src/shell/ClassFlags.h"
-#include "src/shell/ClassKeys.h"
 #include "src/shell/ClassSetDataGame.h"
 #include "src/shell/ClassStars.h"
 #include "src/shell/ControlSounds.h"
-#include "src/shell/GameData.h"
 #include "src/shell/kestrune.h"
+#include "support/CopyChecks.h"
 
 class ScreensFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "rats-screens-XXXXXX").string();
-        folder_ = mkdtemp(tmpl.data());
-        rt::Settings::set(rt::Settings::STORE_FOLDER, folder_);
-        installGameData();
-        kestrune::registerClass();
-        // The flows drive a level's outcome by its reports: a plain level that plays nothing.
-        ClassControlGame::levelFactory = [] {
-            auto level = std::make_shared<ClassBaseLevel>();
-            level->build();
-            return level;
-        };
-        opened_.clear();
         previousOpener_ = rt::Links::setOpener([this](const std::string& url) {
             opened_.push_back(url);
             return true;
         });
-        resetProcess();
     }
     void TearDown() override {
         stopProgram();
-        ClassControlGame::levelFactory = nullptr;
         rt::Links::setOpener(previousOpener_);
-        rt::Settings::clearAll();
-        std::filesystem::remove_all(folder_);
     }
 
-    // Everything a new process would start without.
-    void resetProcess() {
-        rt::Store::resetForTests();
-        ClassFlags::resetToDefaults();
-        ClassSetDataGame::resetForTests();
-        ClassStars::resetForTests();
-        ControlSounds::resetForTests();
-        rt::Application::instance().clearExitRequest();
+    // Starts the program and steps until the screen flow runs.
+    void startProgram() {
+        ASSERT_FALSE(game_) << "one program per process";
+        GameSession::Options o;
+        o.headless = true;
+        o.storeFolder = store_.path();
+        o.seed = ShotList::randomSeed;  // the recorded solutions play as they were found
+        game_ = std::make_unique<GameSession>(o);
+        ASSERT_TRUE(game_->startUp()) << game_->error();
     }
-
-    // Starts the program and steps until the first screen is up (or the limit is reached).
-    void startProgram(int limit = 30) {
-        runtime = std::make_unique<rt::Runtime>();
-        preloader = std::make_shared<ClassPreloader>();
-        runtime->stage().addChild(preloader);
-        for (int f = 0; f < limit && !started(); ++f) runtime->step();
-        ASSERT_TRUE(started()) << "the start-up did not reach the screen flow";
-    }
-    // The window closes (the store is written out), memory is forgotten.
+    // The window closes: the screen goes and the store is written out.
     void stopProgram() {
-        if (!runtime) return;
-        rt::Store::flushAll();
-        if (kestrune::qqq) kestrune::qqq->objectControllStructureGame.reset();
-        runtime->stage().removeChildren();
-        preloader.reset();
-        for (int i = 0; i < 3; ++i) runtime->step();
-        ClassKeys::destroy();
-        kestrune::swfMoviesIntro.reset();
-        kestrune::swfMoviesStructur.reset();
-        kestrune::swfMoviesGame.reset();
-        kestrune::swfMoviesFon.reset();
-        kestrune::swfMoviesInterface.reset();
-        kestrune::swfMoviesKonstructor.reset();
-        kestrune::swfMoviesZ.reset();
-        ControlSounds::resetForTests();
-        rt::SoundMixer::stopAll();
-        runtime.reset();
+        if (!game_) return;
+        replay_.reset();
+        game_->quit();
+        game_.reset();
     }
-    void restartProgram() {
-        stopProgram();
-        resetProcess();
-        startProgram();
+    // One life of the program in a copy of this process: started, `work`, closed as the window
+    // closes. The test process itself never starts the program, so the next life starts as new.
+    void life(const std::function<void()>& work) {
+        CopyChecks::run([&] {
+            startProgram();
+            if (started()) work();
+            stopProgram();
+        });
     }
 
+    GameSession& game() { return *game_; }
+    rt::Runtime& runtime() { return game_->runtime(); }
     static bool started() { return kestrune::qqq && kestrune::qqq->gameStarted(); }
     static ClassControllStructureGame& flow() { return *kestrune::qqq->objectControllStructureGame; }
 
-    void steps(int n) { runtime->stepFrames(n); }
+    void steps(int n) { game_->steps(n); }
 
     // Clicks the middle of a named descendant of the screen (through the pointer: over, press,
     // release, click), then runs that frame.
     void clickOn(const std::shared_ptr<rt::DisplayObjectContainer>& root, const std::string& path) {
         auto target = find(root, path);
         ASSERT_TRUE(target) << "no child " << path;
-        rt::Rectangle b = target->getBounds(&runtime->stage());
-        runtime->queuePointerMove(b.x + b.width / 2, b.y + b.height / 2);
-        runtime->step();
-        runtime->queueClick(b.x + b.width / 2, b.y + b.height / 2);
-        runtime->step();
+        ASSERT_TRUE(game_->clickOn(target)) << path << " is not on the stage";
     }
     // "a/b/c": children by name, one level each.
     static std::shared_ptr<rt::DisplayObject> find(std::shared_ptr<rt::DisplayObjectContainer> root, const std::string& path) {
@@ -132,9 +102,46 @@ protected:
         return at;
     }
 
-    std::unique_ptr<rt::Runtime> runtime;
-    std::shared_ptr<ClassPreloader> preloader;
+    // Frames until the play screen's level is on the stage (none of its frames run yet).
+    void stepUntilLevel(int limit = 300) {
+        for (int f = 0; f < limit && !game_->playLevel(); ++f) steps(1);
+        ASSERT_TRUE(game_->playLevel()) << "no play screen came";
+    }
+    // On the level select: clicks the icon of a built-in level and follows the level with a replay
+    // of its recorded solution, to be fired shot by shot with the pointer.
+    void startReplay(int level) {
+        replay_.reset();
+        ASSERT_TRUE(flow().selectorLevels) << "not on the level select";
+        clickOn(flow().selectorLevels->arrForeMovieLevel.at(std::size_t(level - 1)), "but");
+        stepUntilLevel();
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%02d.shots", level);
+        auto shots = ShotList::parse(LevelSource::readText(std::string(RATS_SOURCE_DIR) + "/tests/game/levels/solutions/" + name));
+        ASSERT_FALSE(shots.empty()) << "no recorded solution " << name;
+        replay_ = std::make_unique<LevelReplay>(*game_);
+        ASSERT_TRUE(replay_->attach());
+        replay_->setShots(shots);
+    }
+    // The same, played until the level's verdict: a win. The replay stays for its score and frames.
+    void winLevel(int level) {
+        startReplay(level);
+        ASSERT_TRUE(replay_);
+        ASSERT_EQ(replay_->run(2000), ClassBaseLevel::LEVEL_WIN) << replay_->summary();
+    }
+    LevelReplay& replay() { return *replay_; }
+    // The play screen's level reports an outcome, where a test is about the screens' answer to it
+    // rather than about the play.
+    void report(const char* reason) {
+        auto level = flow().controlGame->objectLevel;
+        level->nameCurEvent = reason;
+        level->dispatchEvent(rt::Event(ClassBaseLevel::EVENT_LEVEL));
+    }
+
     std::vector<std::string> opened_;
-    std::string folder_;
+
+private:
+    ScratchFolder store_{"rats-screens"};
+    std::unique_ptr<GameSession> game_;
+    std::unique_ptr<LevelReplay> replay_;
     rt::Links::Opener previousOpener_;
 };

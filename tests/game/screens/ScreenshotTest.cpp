@@ -1,4 +1,5 @@
-// One picture of every screen, written to the build folder (screens-*.png) so each can be looked at.
+// One picture of every screen, as the player sees it in the window, written to the build folder
+// (screens-*.png) so each can be looked at. The level is played for real, with the pointer.
 #include "ScreensFixture.h"
 
 #include "src/Badges/ClassShowBadges.h"
@@ -17,12 +18,11 @@ class Screenshots : public ScreensFixture {
 protected:
     void shot(const std::string& name) {
         std::string path = "screens-" + name + ".png";
-        EXPECT_TRUE(runtime->writePng(path)) << path;
+        EXPECT_TRUE(runtime().writePng(path)) << path;
     }
-    void win() {
-        auto level = flow().controlGame->objectLevel;
-        level->nameCurEvent = ClassBaseLevel::LEVEL_WIN;
-        level->dispatchEvent(rt::Event(ClassBaseLevel::EVENT_LEVEL));
+    // The level's frames until the replay's frame n.
+    void toFrame(int n) {
+        while (replay().frameNumber() < n && replay().verdict().empty()) replay().frame();
     }
 };
 
@@ -62,32 +62,35 @@ TEST_F(Screenshots, EveryScreen) {
     steps(25);
     // An icon under the pointer shows its hover look.
     auto icon = flow().selectorLevels->arrForeMovieLevel.at(9);
-    rt::Rectangle b = icon->getBounds(&runtime->stage());
-    runtime->queuePointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    rt::Rectangle b = icon->getBounds(&runtime().stage());
+    runtime().queuePointerMove(b.x + b.width / 2, b.y + b.height / 2);
     steps(1);
     shot("level-select-hover");
-    clickOn(icon, "but");
-    steps(25);
+    // Level 10 with its recorded solution: the first shot is pressed on frame 40.
+    startReplay(10);
     ASSERT_TRUE(flow().controlGame);
+    toFrame(25);
     shot("play");
-    win();
+    toFrame(41);
+    ASSERT_TRUE(replay().aiming());
+    shot("play-aim");  // the crossbow drawn, with the path of the shot
+    toFrame(55);
+    shot("play-flight");
+    ASSERT_EQ(replay().run(2000), ClassBaseLevel::LEVEL_WIN) << replay().summary();
     steps(90);
     shot("win-panel");
     clickOn(flow().controlGame->objectInterface->objectLevelCompleteScreen->movie, "button_replay");
     steps(30);
-    auto level = flow().controlGame->objectLevel;
-    level->nameCurEvent = ClassBaseLevel::LEVEL_LOSE;
-    level->dispatchEvent(rt::Event(ClassBaseLevel::EVENT_LEVEL));
+    report(ClassBaseLevel::LEVEL_LOSE);
     steps(40);  // 200 ms, the rise and the veil
     shot("loss-panel");
     ClassFlags::isGameOver = true;
     clickOn(flow().controlGame->objectInterface->objectLevelCompleteScreen->movie, "button_replay");
     steps(30);
-    win();
+    report(ClassBaseLevel::LEVEL_WIN);
     steps(62);
     clickOn(flow().controlGame->objectInterface->objectLevelCompleteScreen->movie, "button_nextlevel");
     steps(25);
     ASSERT_TRUE(flow().gameFinish);
     shot("congratulation");
-
 }

@@ -16,95 +16,102 @@ rt::XmlDocument level(const char* name) {
 }  // namespace
 
 TEST_F(ProgressFixture, FirstLaunchOpensEverythingAndIsStoredAfterStartUp) {
-    startUp();
-    EXPECT_EQ(D::tekLevel, 1);
-    EXPECT_TRUE(D::isMusic);
-    EXPECT_TRUE(D::isSound);
-    EXPECT_EQ(D::totalScore, 0);
-    EXPECT_FALSE(D::isGameWasLoad);
-    EXPECT_FALSE(D::isGameStarted);
-    for (int n = 1; n <= 30; ++n) {
-        EXPECT_TRUE(D::massivOpenLevels[n]) << n;
-        EXPECT_FALSE(D::getIsLevelCompleted(n));
-    }
-    EXPECT_FALSE(D::massivOpenLevels[0]);
-
-    // The star set-up flushed, so a crash now keeps what the start-up wrote.
-    crashAndRestart();
-    EXPECT_TRUE(D::isGameWasLoad);
-    auto s = store();
-    EXPECT_EQ(s->get("lastLevel").toNumber(), 1);
-    EXPECT_EQ(s->get("isOpenLevel_30").asBool(), true);
-    EXPECT_EQ(s->get("isSound").asBool(), true);
-    EXPECT_EQ(s->get("isGameWasLoad").toNumber(), 1);
-    EXPECT_FALSE(s->has("d_1"));  // no badge rows, no badge records
+    crashingRun([] {
+        EXPECT_EQ(D::tekLevel, 1);
+        EXPECT_TRUE(D::isMusic);
+        EXPECT_TRUE(D::isSound);
+        EXPECT_EQ(D::totalScore, 0);
+        EXPECT_FALSE(D::isGameWasLoad);
+        EXPECT_FALSE(D::isGameStarted);
+        for (int n = 1; n <= 30; ++n) {
+            EXPECT_TRUE(D::massivOpenLevels[n]) << n;
+            EXPECT_FALSE(D::getIsLevelCompleted(n));
+        }
+        EXPECT_FALSE(D::massivOpenLevels[0]);
+    });
+    // The star set-up flushed, so the crash kept what the start-up wrote.
+    crashingRun([] {
+        EXPECT_TRUE(D::isGameWasLoad);
+        auto s = store();
+        EXPECT_EQ(s->get("lastLevel").toNumber(), 1);
+        EXPECT_EQ(s->get("isOpenLevel_30").asBool(), true);
+        EXPECT_EQ(s->get("isSound").asBool(), true);
+        EXPECT_EQ(s->get("isGameWasLoad").toNumber(), 1);
+        EXPECT_FALSE(s->has("d_1"));  // no badge rows, no badge records
+    });
 }
 
 TEST_F(ProgressFixture, RecordingWinsKeepsTheBestAndTheTotal) {
-    startUp();
-    D::setLevelScoresAndTotal(3, 800);
-    EXPECT_TRUE(D::isGameStarted);
-    EXPECT_EQ(D::getLevelScore(3), 800);
-    D::setLevelScoresAndTotal(3, 700);  // lower: kept
-    EXPECT_EQ(D::getLevelScore(3), 800);
-    D::setLevelScoresAndTotal(3, 800);  // equal: nothing but the started mark
-    EXPECT_EQ(store()->get("level_3").toNumber(), 800);
-    D::setLevelScoresAndTotal(30, 950);
-    EXPECT_EQ(D::totalScore, 1750);
-    D::setLevelScoresAndTotal(0, 500);  // the editor's level: stored, never counted
-    EXPECT_EQ(D::totalScore, 1750);
-    EXPECT_TRUE(D::getIsLevelCompleted(0));
-    EXPECT_EQ(store()->get("level_0").toNumber(), 500);
+    crashingRun([] {
+        D::setLevelScoresAndTotal(3, 800);
+        EXPECT_TRUE(D::isGameStarted);
+        EXPECT_EQ(D::getLevelScore(3), 800);
+        D::setLevelScoresAndTotal(3, 700);  // lower: kept
+        EXPECT_EQ(D::getLevelScore(3), 800);
+        D::setLevelScoresAndTotal(3, 800);  // equal: nothing but the started mark
+        EXPECT_EQ(store()->get("level_3").toNumber(), 800);
+        D::setLevelScoresAndTotal(30, 950);
+        EXPECT_EQ(D::totalScore, 1750);
+        D::setLevelScoresAndTotal(0, 500);  // the editor's level: stored, never counted
+        EXPECT_EQ(D::totalScore, 1750);
+        EXPECT_TRUE(D::getIsLevelCompleted(0));
+        EXPECT_EQ(store()->get("level_0").toNumber(), 500);
 
-    EXPECT_EQ(D::getLevelScore(7), 0);
-    D::setLevelScoresAndTotal(7, 0);
-    EXPECT_TRUE(D::getIsLevelCompleted(7));  // a best of 0 still counts as completed
+        EXPECT_EQ(D::getLevelScore(7), 0);
+        D::setLevelScoresAndTotal(7, 0);
+        EXPECT_TRUE(D::getIsLevelCompleted(7));  // a best of 0 still counts as completed
 
-    D::setLevelScoresAndTotal(3, 990);
-    crashAndRestart();  // the win flushed: nothing is lost
-    EXPECT_EQ(D::getLevelScore(3), 990);
-    EXPECT_EQ(D::getLevelScore(0), 500);
-    EXPECT_EQ(D::totalScore, 990 + 950 + 0);
-    EXPECT_TRUE(D::isGameStarted);
+        D::setLevelScoresAndTotal(3, 990);
+    });
+    // Every win flushed: the crash lost nothing.
+    crashingRun([] {
+        EXPECT_EQ(D::getLevelScore(3), 990);
+        EXPECT_EQ(D::getLevelScore(0), 500);
+        EXPECT_EQ(D::totalScore, 990 + 950 + 0);
+        EXPECT_TRUE(D::isGameStarted);
+    });
 }
 
 TEST_F(ProgressFixture, UnflushedWritesSurviveAnOrderlyCloseOnly) {
-    startUp();
-    D::setSoundPlay(false);
-    D::setMusicPlay(false);
-    D::setGameFinish();
-    crashAndRestart();  // no flush in between: lost
-    EXPECT_TRUE(D::isSound);
-    EXPECT_FALSE(D::isGameFinish);
-
-    D::setSoundPlay(false);
-    D::setMusicPlay(false);
-    D::setGameFinish();
-    closeAndRestart();
-    EXPECT_FALSE(D::isSound);
-    EXPECT_FALSE(D::isMusic);
-    EXPECT_TRUE(D::isGameFinish);
+    auto write = [] {
+        D::setSoundPlay(false);
+        D::setMusicPlay(false);
+        D::setGameFinish();
+    };
+    crashingRun(write);
+    closingRun([&] {
+        EXPECT_TRUE(D::isSound) << "no flush before the crash: lost";
+        EXPECT_FALSE(D::isGameFinish);
+        write();
+    });
+    crashingRun([] {
+        EXPECT_FALSE(D::isSound);
+        EXPECT_FALSE(D::isMusic);
+        EXPECT_TRUE(D::isGameFinish);
+    });
 }
 
 TEST_F(ProgressFixture, LastLevelAndSlots) {
-    startUp();
-    D::saveNumLastLevel(12);
-    EXPECT_EQ(D::tekLevel, 12);
-    D::saveXMLLevelToShara(level("working"), 0);
-    D::saveNumLastLevel(0);  // any editor change
-    crashAndRestart();
-    EXPECT_EQ(D::tekLevel, 0);
-    auto slot0 = D::getXMLLevelFromShara(0);
-    ASSERT_TRUE(slot0);
-    EXPECT_EQ(slot0->root().attribute("name"), "working");
-    EXPECT_FALSE(D::getXMLLevelFromShara(5));
+    crashingRun([] {
+        D::saveNumLastLevel(12);
+        EXPECT_EQ(D::tekLevel, 12);
+        D::saveXMLLevelToShara(level("working"), 0);
+        D::saveNumLastLevel(0);  // any editor change
+    });
+    crashingRun([] {
+        EXPECT_EQ(D::tekLevel, 0);
+        auto slot0 = D::getXMLLevelFromShara(0);
+        ASSERT_TRUE(slot0);
+        EXPECT_EQ(slot0->root().attribute("name"), "working");
+        EXPECT_FALSE(D::getXMLLevelFromShara(5));
 
-    // Export: slots from 1 up to the first empty one.
-    EXPECT_EQ(D::getCodeGameLevels(), "");
-    D::saveXMLLevelToShara(level("one"), 1);
-    D::saveXMLLevelToShara(level("three"), 3);
-    std::string text = D::getCodeGameLevels();
-    EXPECT_EQ(text, "strLevel=" + level("one").toString() + "\narrStrLevels.push(strLevel);\n");
+        // Export: slots from 1 up to the first empty one.
+        EXPECT_EQ(D::getCodeGameLevels(), "");
+        D::saveXMLLevelToShara(level("one"), 1);
+        D::saveXMLLevelToShara(level("three"), 3);
+        std::string text = D::getCodeGameLevels();
+        EXPECT_EQ(text, "strLevel=" + level("one").toString() + "\narrStrLevels.push(strLevel);\n");
+    });
 }
 
 TEST_F(ProgressFixture, AllCompletedTest) {
@@ -127,118 +134,128 @@ TEST_F(ProgressFixture, AllCompletedTest) {
 }
 
 TEST_F(ProgressFixture, ClearingKeepsSwitchesSlotsAndBadges) {
-    startUp();
-    D::setLevelScoresAndTotal(4, 600);
-    D::setSoundPlay(false);
-    D::saveXMLLevelToShara(level("mine"), 1);
-    D::saveBadges(2, {{"EVENT_LEVEL_COMPLETED", 1, 3, -1, false}}, true, "Two", false);
-    D::saveNumLastLevel(4);
-    ClassStars::saveCountStars(4, 3);
-    D::clearDataGame();  // flushes through the stars
+    crashingRun([] {
+        D::setLevelScoresAndTotal(4, 600);
+        D::setSoundPlay(false);
+        D::saveXMLLevelToShara(level("mine"), 1);
+        D::saveBadges(2, {{"EVENT_LEVEL_COMPLETED", 1, 3, -1, false}}, true, "Two", false);
+        D::saveNumLastLevel(4);
+        ClassStars::saveCountStars(4, 3);
+        D::clearDataGame();  // flushes through the stars
 
-    EXPECT_EQ(D::tekLevel, 1);
-    EXPECT_EQ(D::totalScore, 0);
-    EXPECT_FALSE(D::isGameStarted);
-    EXPECT_FALSE(D::getIsLevelCompleted(4));
-    EXPECT_TRUE(D::massivOpenLevels[17]);
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(4), 0);
-
-    crashAndRestart();
-    EXPECT_TRUE(D::isGameWasLoad);  // not a first launch
-    EXPECT_FALSE(D::isSound);
-    EXPECT_EQ(D::tekLevel, 1);
-    EXPECT_TRUE(D::getXMLLevelFromShara(1));
-    EXPECT_TRUE(D::loadDataBadge(2));
-    EXPECT_FALSE(D::getIsLevelCompleted(4));
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(4), 0);
+        EXPECT_EQ(D::tekLevel, 1);
+        EXPECT_EQ(D::totalScore, 0);
+        EXPECT_FALSE(D::isGameStarted);
+        EXPECT_FALSE(D::getIsLevelCompleted(4));
+        EXPECT_TRUE(D::massivOpenLevels[17]);
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(4), 0);
+    });
+    crashingRun([] {
+        EXPECT_TRUE(D::isGameWasLoad);  // not a first launch
+        EXPECT_FALSE(D::isSound);
+        EXPECT_EQ(D::tekLevel, 1);
+        EXPECT_TRUE(D::getXMLLevelFromShara(1));
+        EXPECT_TRUE(D::loadDataBadge(2));
+        EXPECT_FALSE(D::getIsLevelCompleted(4));
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(4), 0);
+    });
 }
 
 TEST_F(ProgressFixture, BadgeRecordsRoundTripAndBadShapesReadAsAbsent) {
-    startUp();
-    std::vector<MissionRow> missions{{"EVENT_LEVEL_COMPLETED", 2, 5, 7, false}, {"EVENT_GAMEOVER", 1, 1, -1, true}};
-    D::saveBadges(3, missions, false, "Rat catcher", true);
-    closeAndRestart();
-    auto rec = D::loadDataBadge(3);
-    ASSERT_TRUE(rec);
-    EXPECT_EQ(rec->missions, missions);
-    EXPECT_FALSE(rec->isOpen);
-    EXPECT_EQ(rec->title, "Rat catcher");
-    EXPECT_TRUE(rec->wasShown);
-    EXPECT_FALSE(D::loadDataBadge(4));
+    const std::vector<MissionRow> missions{{"EVENT_LEVEL_COMPLETED", 2, 5, 7, false}, {"EVENT_GAMEOVER", 1, 1, -1, true}};
+    closingRun([&] { D::saveBadges(3, missions, false, "Rat catcher", true); });
+    crashingRun([&] {
+        auto rec = D::loadDataBadge(3);
+        ASSERT_TRUE(rec);
+        EXPECT_EQ(rec->missions, missions);
+        EXPECT_FALSE(rec->isOpen);
+        EXPECT_EQ(rec->title, "Rat catcher");
+        EXPECT_TRUE(rec->wasShown);
+        EXPECT_FALSE(D::loadDataBadge(4));
 
-    store()->set("d_5", "not a record");
-    store()->set("d_6", rt::StoreValue::List{rt::StoreValue::List{rt::StoreValue::List{"x"}}, true, "t", false});
-    EXPECT_FALSE(D::loadDataBadge(5));
-    EXPECT_FALSE(D::loadDataBadge(6));
+        store()->set("d_5", "not a record");
+        store()->set("d_6", rt::StoreValue::List{rt::StoreValue::List{rt::StoreValue::List{"x"}}, true, "t", false});
+        EXPECT_FALSE(D::loadDataBadge(5));
+        EXPECT_FALSE(D::loadDataBadge(6));
+    });
 }
 
 TEST_F(ProgressFixture, StoredValuesOfTheWrongKindReadAsAbsent) {
-    auto s = store();
-    s->set("lastLevel", 99.0);
-    s->set("level_2", NAN);
-    s->set("level_3", "lots");
-    s->set("level_4", 250);  // an integer is a number too
-    s->set("isSound", "yes");
-    s->flush();
-    crashAndRestart();
-    EXPECT_EQ(D::tekLevel, 1);
-    EXPECT_FALSE(D::getIsLevelCompleted(2));
-    EXPECT_FALSE(D::getIsLevelCompleted(3));
-    EXPECT_EQ(D::getLevelScore(4), 250);
-    EXPECT_EQ(D::totalScore, 250);
-    EXPECT_TRUE(D::isSound);
-    EXPECT_EQ(store()->get("lastLevel").toNumber(), 1);
+    beforeFirstRun([] {
+        auto s = store();
+        s->set("lastLevel", 99.0);
+        s->set("level_2", NAN);
+        s->set("level_3", "lots");
+        s->set("level_4", 250);  // an integer is a number too
+        s->set("isSound", "yes");
+    });
+    crashingRun([] {
+        EXPECT_EQ(D::tekLevel, 1);
+        EXPECT_FALSE(D::getIsLevelCompleted(2));
+        EXPECT_FALSE(D::getIsLevelCompleted(3));
+        EXPECT_EQ(D::getLevelScore(4), 250);
+        EXPECT_EQ(D::totalScore, 250);
+        EXPECT_TRUE(D::isSound);
+        EXPECT_EQ(store()->get("lastLevel").toNumber(), 1);
+    });
 }
 
 TEST_F(ProgressFixture, StarsAwardedOnceAndKeptAcrossRestarts) {
-    startUp();
-    EXPECT_EQ(ClassStars::getStarsTakeNow(5, 0), 3);
-    EXPECT_EQ(ClassStars::getStarsTakeNow(5, -1), 0);
-    EXPECT_EQ(ClassStars::getStarsTakeNow(0, 900), 0);   // the editor's level has no row
-    EXPECT_EQ(ClassStars::getStarsTakeNow(32, 900), 0);
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(5), 0);
-    ClassStars::saveCountStars(5, 3);
-    crashAndRestart();  // saveCountStars flushed
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(5), 3);
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(6), 0);
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(0), 0);
-
-    ClassStars::clearStars();
-    crashAndRestart();
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(5), 0);
-    EXPECT_FALSE(store()->has("5L_countS"));
-    EXPECT_TRUE(store()->has("5L_S1"));  // thresholds stay
+    crashingRun([] {
+        EXPECT_EQ(ClassStars::getStarsTakeNow(5, 0), 3);
+        EXPECT_EQ(ClassStars::getStarsTakeNow(5, -1), 0);
+        EXPECT_EQ(ClassStars::getStarsTakeNow(0, 900), 0);  // the editor's level has no row
+        EXPECT_EQ(ClassStars::getStarsTakeNow(32, 900), 0);
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(5), 0);
+        ClassStars::saveCountStars(5, 3);
+    });
+    // saveCountStars flushed.
+    crashingRun([] {
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(5), 3);
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(6), 0);
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(0), 0);
+        ClassStars::clearStars();
+    });
+    crashingRun([] {
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(5), 0);
+        EXPECT_FALSE(store()->has("5L_countS"));
+        EXPECT_TRUE(store()->has("5L_S1"));  // thresholds stay
+    });
 }
 
 TEST_F(ProgressFixture, StarThresholdsAreRewrittenAndStoredCountsLoaded) {
-    auto s = store();
-    s->set("4L_S1", 5000);
-    s->set("31L_countS", 2);
-    s->set("7L_countS", 9);  // out of range: ignored
-    s->flush();
-    crashAndRestart();
-    EXPECT_EQ(store()->get("4L_S1").asInt(), 0);
-    EXPECT_EQ(ClassStars::getStarsTakeNow(4, 0), 3);
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(31), 2);
-    EXPECT_EQ(ClassStars::getCountStarsTakenLater(7), 0);
+    beforeFirstRun([] {
+        auto s = store();
+        s->set("4L_S1", 5000);
+        s->set("31L_countS", 2);
+        s->set("7L_countS", 9);  // out of range: ignored
+    });
+    crashingRun([] {
+        EXPECT_EQ(store()->get("4L_S1").asInt(), 0);
+        EXPECT_EQ(ClassStars::getStarsTakeNow(4, 0), 3);
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(31), 2);
+        EXPECT_EQ(ClassStars::getCountStarsTakenLater(7), 0);
+    });
 }
 
 TEST_F(ProgressFixture, FirstLaunchWritesTheInitialRecordOfEveryBadgeRowOnce) {
     // The shipped table has no rows; a row added here shows what the first launch does with one.
     ClassInformGame::arrBadges = {{7, "seven", {{"EVENT_LEVEL_COMPLETED", 0, 1, 3, false}}, "Third level"}};
-    startUp();
-    auto rec = D::loadDataBadge(7);
-    ASSERT_TRUE(rec);
-    EXPECT_FALSE(rec->isOpen);
-    EXPECT_FALSE(rec->wasShown);
-    EXPECT_EQ(rec->title, "Third level");
+    closingRun([] {
+        auto rec = D::loadDataBadge(7);
+        ASSERT_TRUE(rec);
+        EXPECT_FALSE(rec->isOpen);
+        EXPECT_FALSE(rec->wasShown);
+        EXPECT_EQ(rec->title, "Third level");
+        D::saveBadges(7, rec->missions, true, rec->title, true);
+    });
+    crashingRun([] {
+        // Not a first launch any more: the won record stays.
+        ASSERT_TRUE(D::loadDataBadge(7));
+        EXPECT_TRUE(D::loadDataBadge(7)->isOpen);
 
-    D::saveBadges(7, rec->missions, true, rec->title, true);
-    closeAndRestart();  // not a first launch any more: the won record stays
-    EXPECT_TRUE(D::loadDataBadge(7)->isOpen);
-
-    D::clearDataGame();  // clearing counts as a first launch for the badge step
-    D::SaveAllAchivenetsInFirstTimeGame();
-    EXPECT_FALSE(D::loadDataBadge(7)->isOpen);
-    ClassInformGame::arrBadges.clear();
+        D::clearDataGame();  // clearing counts as a first launch for the badge step
+        D::SaveAllAchivenetsInFirstTimeGame();
+        EXPECT_FALSE(D::loadDataBadge(7)->isOpen);
+    });
 }

@@ -14,7 +14,6 @@ using CS = ControlSounds;
 TEST(ControlSoundsStartUp, RegistryIsReadyOnlyAfterTheLibraryCompletes) {
     installGameData();
     rt::SoundMixer::open(rt::SoundMixer::Mode::Silent);
-    CS::resetForTests();
     CS::init();
     EXPECT_FALSE(CS::isReady);  // the library completes on a later frame, never inside init()
     rt::MainQueue::run();
@@ -24,7 +23,6 @@ TEST(ControlSoundsStartUp, RegistryIsReadyOnlyAfterTheLibraryCompletes) {
         EXPECT_EQ(CS::arrSounds[i]->getNameSound(), CS::registeredEffectNames()[i]);
     ASSERT_EQ(CS::arrMusics.size(), 1u);
     EXPECT_EQ(CS::arrMusics[0]->getNameSound(), "musGame");
-    CS::resetForTests();
 }
 
 TEST_F(SoundFixture, EffectsAreSingleVoiced) {

@@ -39,9 +39,6 @@ protected:
     void SetUp() override {
         installGameData();
         runtime = std::make_unique<rt::Runtime>();
-        ClassFlags::resetToDefaults();
-        ClassMouseCursor::resetForTests();
-        ControlSounds::resetForTests();
         ClassSetDataGame::isSound = ClassSetDataGame::isMusic = true;
         ControlSounds::init();
         runtime->step();
@@ -50,9 +47,7 @@ protected:
     void TearDown() override {
         ClassPaused::hide();
         kestrune::swfMoviesInterface.reset();
-        ControlSounds::resetForTests();
         rt::SoundMixer::stopAll();
-        ClassSetDataGame::isSound = ClassSetDataGame::isMusic = false;
         runtime.reset();
     }
     std::unique_ptr<rt::Runtime> runtime;
@@ -198,5 +193,4 @@ TEST_F(ShellOverlays, CustomCursorsFollowThePointer) {
     EXPECT_TRUE(ClassMouseCursor::systemPointerVisible());
     EXPECT_EQ(ClassMouseCursor::getNumLastSelectedUserCursor(), 2);
     EXPECT_EQ(ClassMouseCursor::getTypeLastSelectedCursor(), ClassMouseCursor::MOUSE_CURSOR);
-    ClassMouseCursor::resetForTests();
 }

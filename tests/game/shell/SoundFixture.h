@@ -1,6 +1,7 @@
 #pragma once
 // The sound registry over the real sound library, on a silent mixer (plays take their length in
-// wall time and complete on the frame poll), with both switches on.
+// wall time and complete on the frame poll), with both switches on. Each test has a process of its
+// own, so the registry starts empty.
 #include <gtest/gtest.h>
 
 #include "runtime/core/MainQueue.h"
@@ -22,16 +23,11 @@ protected:
     void SetUp() override {
         installGameData();
         rt::SoundMixer::open(rt::SoundMixer::Mode::Silent);
-        ControlSounds::resetForTests();
         ClassSetDataGame::isSound = true;
         ClassSetDataGame::isMusic = true;
         ControlSounds::init();
         for (int i = 0; i < 10 && !ControlSounds::isReady; ++i) rt::MainQueue::run();
         ASSERT_TRUE(ControlSounds::isReady);
     }
-    void TearDown() override {
-        ControlSounds::resetForTests();
-        rt::SoundMixer::stopAll();
-        ClassSetDataGame::isSound = ClassSetDataGame::isMusic = false;
-    }
+    void TearDown() override { rt::SoundMixer::stopAll(); }
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,4 +169,22 @@ TEST_F(Timers, DelayChangesRestartThePeriod) {
     EXPECT_EQ(ticks, 1);
     t.setDelay(-5);  // nonsense delays become 0
     EXPECT_EQ(t.delay(), 0);
+}
+
+// A program may end while timers still run: a pending timeout, or a timer held by an object that
+// lives until the end (made before any timer ran). Their ends at exit must find the running list
+// still there.
+TEST_F(Timers, TheProgramEndsCleanlyWithTimersStillRunning) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        static std::shared_ptr<Timer> heldToTheEnd = std::make_shared<Timer>(500);
+        Timer::setTimeout([] {}, 1000);
+        heldToTheEnd->start();
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program did not end cleanly: status " << status;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
 #include "runtime/core/Trace.h"
+#include "runtime/services/Calendar.h"
 #include "runtime/services/Settings.h"
 
 using rt::Settings;
@@ -131,4 +133,43 @@ TEST_F(SettingsTest, UnknownNamesAreTracedAndEmpty) {
     EXPECT_TRUE(traces.contains("unknown setting NO_SUCH_SETTING"));
     EXPECT_FALSE(Settings::known("NO_SUCH_SETTING"));
     EXPECT_TRUE(Settings::known(Settings::LEADERBOARD_BOARD_ID));
+}
+
+TEST_F(SettingsTest, TodayIsTheSystemsDateUnlessTheSettingNamesOne) {
+    ScopedEnv noOverride("RATS_TODAY", nullptr);
+    auto systemDate = [] {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return rt::Calendar::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    };
+    rt::Calendar::Date before = systemDate(), system = rt::Calendar::today(), after = systemDate();
+    EXPECT_TRUE(system == before || system == after);  // midnight may pass in between
+
+    Settings::set(Settings::TODAY, "2018-11-30");
+    EXPECT_EQ(rt::Calendar::today(), (rt::Calendar::Date{2018, 11, 30}));
+    {
+        ScopedEnv env("RATS_TODAY", "2024-02-29");
+        Settings::clear(Settings::TODAY);
+        EXPECT_EQ(rt::Calendar::today(), (rt::Calendar::Date{2024, 2, 29}));
+    }
+    rt::TraceCapture traces;
+    Settings::set(Settings::TODAY, "tomorrow");
+    EXPECT_EQ(rt::Calendar::today().year, system.year);
+    EXPECT_TRUE(traces.contains("Calendar: TODAY is not a date (YYYY-MM-DD): tomorrow"));
+}
+
+TEST(Calendar, ParsesOnlyRealDates) {
+    struct Case {
+        const char* text;
+        std::optional<rt::Calendar::Date> date;
+    };
+    const Case cases[] = {
+        {"2018-12-01", rt::Calendar::Date{2018, 12, 1}}, {"2024-02-29", rt::Calendar::Date{2024, 2, 29}},
+        {"2023-02-29", std::nullopt}, {"1900-02-29", std::nullopt}, {"2000-02-29", rt::Calendar::Date{2000, 2, 29}},
+        {"2018-13-01", std::nullopt}, {"2018-00-10", std::nullopt}, {"2018-04-31", std::nullopt},
+        {"2018-4-30", std::nullopt},  {"-018-04-30", std::nullopt}, {"2018-04-3x", std::nullopt},
+        {"", std::nullopt},           {"2018-04-30 ", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rt::Calendar::parse(c.text), c.date) << c.text;
 }
