@@ -1,5 +1,6 @@
 // The cannon and the core panel, which the built-in game never reaches.
 #include "RatsPlayFixture.h"
+#include "runtime/app/Runtime.h"
 #include "src/PlayLevels/rats/Panel/ClassPanel.h"
 #include "src/PlayLevels/rats/Panel/ClassPushka.h"
 
@@ -56,8 +57,25 @@ TEST_F(CannonTest, BarrelStartsAt45AndFollowsThePointerThenFires) {
         if (auto c = std::dynamic_pointer_cast<ClassPushka>(o)) cannon = c;
     ASSERT_TRUE(cannon && cannon->movieDulo);
     EXPECT_DOUBLE_EQ(cannon->movieDulo->rotation(), -45);
+    rt::Runtime& input = game().runtime();
+
+    // The field's catch layer covers the whole stage above the cannon: a press on it aims the
+    // crossbow, and the barrel does not follow the pointer.
+    input.queuePointerDown(100, 200);
+    frames(1);
+    input.queuePointerMove(300, 200);
+    frames(2);
+    EXPECT_DOUBLE_EQ(cannon->movieDulo->rotation(), -45);
+    EXPECT_TRUE(ClassArbalet::arrArb.at(0)->isAim);
+    // Released on the crossbow: the aim is cancelled and the core stays queued.
+    input.queuePointerUp(70, 380);
+    frames(1);
+    EXPECT_FALSE(ClassArbalet::arrArb.at(0)->isAim);
+
+    // Its frame handler turns the barrel toward the pointer where the player holds it.
+    input.queuePointerMove(300, 200);
+    frames(1);
     rt::Event frame(rt::Event::ENTER_FRAME);
-    ClassArbalet::pointerOverride = rt::Point{300, 200};
     cannon->rotateDulo(frame);
     EXPECT_NEAR(cannon->movieDulo->rotation(), 0, 1e-9);
     cannon->shoot();
