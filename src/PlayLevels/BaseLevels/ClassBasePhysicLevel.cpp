@@ -7,19 +7,10 @@
 
 namespace {
 
-class JointWatcher : public b2DestructionListener {
-public:
-    void SayGoodbye(b2Joint* joint) override {
-        if (ClassBasePhysicLevel::onJointRemoved) ClassBasePhysicLevel::onJointRemoved(joint);
-    }
-    void SayGoodbye(b2Fixture*) override {}
-};
-
 struct WorldState {
     std::unique_ptr<b2World> world;
     std::unique_ptr<ClassContactListener> listener;
     std::unique_ptr<ClassContactFilter> filter;
-    JointWatcher watcher;
     std::vector<std::function<void()>> pending;
 };
 
@@ -51,7 +42,6 @@ void ClassBasePhysicLevel::createWorld() {
     s.filter = std::make_unique<ClassContactFilter>();
     s.world->SetContactListener(s.listener.get());
     s.world->SetContactFilter(s.filter.get());
-    s.world->SetDestructionListener(&s.watcher);
 }
 
 void ClassBasePhysicLevel::dropWorld() {

@@ -38,8 +38,6 @@ public:
     static void stepWorld();
     // Runs the change now, or right after the step when the world is stepping.
     static void afterStep(std::function<void()> change);
-    // Called with each joint the engine removes together with a body.
-    static inline std::function<void(b2Joint*)> onJointRemoved;
 
     void build() override;
     void update() override;
