@@ -13,15 +13,13 @@
 
 namespace {
 
-class CoreQueue : public GameFixture {
+class CoreQueue : public GameFixture, protected LevelObjects {
 protected:
     // Plays a level of a floor, a crossbow and a rat with these settings; its queue.
-    std::shared_ptr<ClassControlCores> play(const std::string& setting) {
-        using level_objects::body;
-        playDocument(level_objects::document(
-            level_objects::bodies(body("t_pol", 345, 440, 700, 40) + body("arb", 70, 380, 70, 60) +
-                                  body("ratrat", 600, 405, 40, 30, "density=\"1\"")) +
-            setting));
+    std::shared_ptr<ClassControlCores> playWithSetting(const std::string& setting) {
+        playDocument(document(bodies(body("t_pol", 345, 440, 700, 40) + body("arb", 70, 380, 70, 60) +
+                                     body("ratrat", 600, 405, 40, 30, "density=\"1\"")) +
+                              setting));
         return ClassControlCores::getInstance();
     }
     static char letter(const std::shared_ptr<ClassBaseBody>& core) {
@@ -42,7 +40,7 @@ protected:
 }  // namespace
 
 TEST_F(CoreQueue, LettersOfTheFirstListMakeCoresInOrderAndOthersAreSkipped) {
-    auto queue = play("<setting><core list=\"ssgB zx?c\"/><core list=\"bbb\"/></setting>");
+    auto queue = playWithSetting("<setting><core list=\"ssgB zx?c\"/><core list=\"bbb\"/></setting>");
     EXPECT_EQ(letters(*queue), "ssgzc");
     // Registered bodies from the start, without engine bodies.
     for (auto& c : queue->arrObjectCores) {
@@ -61,7 +59,7 @@ TEST_F(CoreQueue, LettersOfTheFirstListMakeCoresInOrderAndOthersAreSkipped) {
 }
 
 TEST_F(CoreQueue, LightingAndHandingOut) {
-    auto queue = play("<setting><core list=\"sgb\"/></setting>");
+    auto queue = playWithSetting("<setting><core list=\"sgb\"/></setting>");
     frames(1);
     queue->showNext();
     auto first = queue->getNextClassCore();
@@ -92,7 +90,7 @@ TEST_F(CoreQueue, LightingAndHandingOut) {
 }
 
 TEST_F(CoreQueue, NoSettingGivesAnEmptyQueueWithItsPlateShown) {
-    auto queue = play("");
+    auto queue = playWithSetting("");
     EXPECT_EQ(queue->getCurCountCores(), 0);
     EXPECT_TRUE(queue->movie->visible());
     EXPECT_EQ(ClassControlCores::getInstance(), queue) << "one queue per level";

@@ -61,7 +61,7 @@ Round makeRound(std::mt19937& rng, int round) {
     inner += "</bodies>";
     if (round % 3 == 0) inner += "<setting><core list=\"sbgcz?\"/></setting>";
     if (round % 5 == 0) inner += "<setting/><unknown><body name=\"t_pol\"/></unknown>";
-    Round r{level_objects::document(inner, round % 2 ? "1" : "9"), {}};
+    Round r{LevelObjects::document(inner, round % 2 ? "1" : "9"), {}};
     // Presses anywhere on the field below the bar, aims anywhere on the stage.
     for (int frame = between(2, 40); frame < kFrames; frame += between(20, 120))
         r.shots.push_back(Shot{frame, {double(between(0, 689)), double(between(40, 430))},

@@ -133,7 +133,7 @@ private:
 
 // The framework's levels on the stage of a headless runtime, each frame stepped by the runtime (input,
 // timelines, the frame broadcast that runs the level's pass), on a scratch store and the art above.
-class PlayFixture : public ::testing::Test {
+class PlayFixture : public ::testing::Test, protected LevelObjects {
 protected:
     void SetUp() override {
         rt::Settings::set(rt::Settings::STORE_FOLDER, store_.path());
@@ -166,7 +166,7 @@ protected:
     TestLevel& buildOffStage(const std::string& inner, const std::string& fon = "1", int number = 0) {
         dropLevel();
         std::string reason;
-        auto doc = rt::XmlDocument::parse(level_objects::document(inner, fon), &reason);
+        auto doc = rt::XmlDocument::parse(document(inner, fon), &reason);
         EXPECT_TRUE(doc) << reason;
         if (doc) ClassSetDataGame::saveXMLLevelToShara(*doc, number);
         if (number != 0) ClassFlags::isLevelsFromCode = false;
@@ -188,15 +188,6 @@ protected:
         for (int i = 0; i < n; ++i) runtime_->step();
     }
     rt::Runtime& runtime() { return *runtime_; }
-
-    static std::string body(const std::string& name, double x, double y, double w, double h, const std::string& more = "") {
-        return level_objects::body(name, x, y, w, h, more);
-    }
-    static std::string bodies(const std::string& inner) { return level_objects::bodies(inner); }
-    template <class T>
-    static std::shared_ptr<T> find(const std::string& name, int nth = 0) {
-        return level_objects::find<T>(name, nth);
-    }
 
     std::shared_ptr<const rt::ArtLibrary> art_;
     std::shared_ptr<TestLevel> level;

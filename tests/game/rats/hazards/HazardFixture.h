@@ -10,23 +10,10 @@
 #include "support/GameFixture.h"
 #include "support/LevelObjects.h"
 
-class HazardFixture : public GameFixture {
+class HazardFixture : public GameFixture, protected LevelObjects {
 protected:
     // Plays a level of these bodies (and settings) inside one `jopa`; at its frame 0.
-    void build(const std::string& inner) { playDocument(level_objects::document(inner)); }
-
-    static std::string body(const std::string& name, double x, double y, double w, double h, const std::string& more = "") {
-        return level_objects::body(name, x, y, w, h, more);
-    }
-    static std::string bodies(const std::string& inner) { return level_objects::bodies(inner); }
-    template <class T>
-    static std::shared_ptr<T> find(const std::string& name, int nth = 0) {
-        return level_objects::find<T>(name, nth);
-    }
-    template <class T>
-    static int count() {
-        return level_objects::count<T>();
-    }
+    void build(const std::string& inner) { playDocument(document(inner)); }
 
     // A solved contact with this impulse, as the world reports it.
     static void hit(ClassDestroyTelo& body, float impulse, ClassBaseBody* partner = nullptr) {

@@ -9,8 +9,9 @@
 #include "game/rats/play/RatsPlayFixture.h"
 #include "src/PlayLevels/rats/tela/ClassRatRun.h"
 #include "src/PlayLevels/rats/tela/ClassZaraza.h"
+#include "support/LevelObjects.h"
 
-class RatFixture : public RatsPlay {
+class RatFixture : public RatsPlay, protected LevelObjects {
 protected:
     void TearDown() override {
         for (auto& p : puffs)
@@ -21,10 +22,6 @@ protected:
     }
 
     static std::string rat(double x, double y, const std::string& name = "ratrat_run") { return RatsPlay::rat(x, y, name); }
-    static std::string body(const std::string& name, double x, double y, double w, double h, const std::string& more = "") {
-        return "<body name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + more + "/>";
-    }
 
     // Plays a level of the floor, the crossbow and these bodies, with one stone queued.
     void load(const std::string& bodies) { playDocument(level(bodies, "s")); }
