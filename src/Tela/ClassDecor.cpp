@@ -14,7 +14,6 @@ void ClassDecor::init() {
     ClassBaseGameObject::init();
     if (!movie || movie->numChildren() == 0) return;
     if (auto first = std::dynamic_pointer_cast<rt::MovieClip>(movie->getChildAt(0))) {
-        double r = random ? random() : GameRandom::next();
-        first->gotoAndStop(r > 0.5 ? 2 : 1);
+        first->gotoAndStop(GameRandom::next() > 0.5 ? 2 : 1);
     }
 }

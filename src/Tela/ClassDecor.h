@@ -8,7 +8,4 @@ public:
     using ClassBaseGameObject::ClassBaseGameObject;
     void construct() override;
     void init() override;
-
-    // The random number in [0, 1) that picks the look; tests replace it.
-    static inline double (*random)() = nullptr;
 };

@@ -57,11 +57,10 @@ public:
     static bool isKeyDownWas() { return keyDownWas_; }
     static bool isKeyUpWas() { return keyUpWas_; }
 
-    // Fed by the stage listeners; public so code without a stage (tests) can drive them.
+private:
+    // Fed by the stage listeners.
     static void onKeyDown(const rt::KeyboardEvent& e);
     static void onKeyUp(const rt::KeyboardEvent& e);
-
-private:
     static bool flag(std::uint32_t code);
     static bool* slot(std::uint32_t code);
 

@@ -4,7 +4,6 @@
 // 50 px fires the core toward the aim point with a power growing with the distance, a release
 // within 50 px cancels the aim.
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "runtime/events/MouseEvent.h"
@@ -46,9 +45,8 @@ public:
     rt::Point getVecForseForBomb() const;
     // The rotation (degrees) that points this crossbow at p.
     double rotationTo(const rt::Point& p) const;
-    // The pointer's current place in the level (the runtime's pointer, or a test's).
+    // The pointer's current place in the level.
     static rt::Point pointerPosition();
-    // Tests and the scenario harness drive the pointer through this (nullopt: the real pointer).
 
     void startAim(const std::shared_ptr<rt::DisplayObject>& picture);
     void rotateArb(rt::Event& e);

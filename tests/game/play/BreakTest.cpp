@@ -96,12 +96,12 @@ TEST_F(PlayFixture, ShardsAreThrownOutwardInTheArtsOrder) {
 
 TEST_F(PlayFixture, TheWalkHandsShardsOverOnceAndShardsTouchOnlyShards) {
     TestLevel& l = build(bodies(body("t_pol", 300, 400, 600, 20)));
-    l.update();
+    step();
     auto g = placeGlass(l, 300, 300);
     auto ground = find<ClassPol>("t_pol");
     std::size_t registered = ClassBasePhysicLevel::arrPhysicObjects.size();
     hit(*g, 50);
-    l.update();  // the body gives its shards after its own update, in this pass
+    step();  // the body gives its shards after its own update, in this pass
     std::vector<std::shared_ptr<ClassOscolok>> shards;
     for (auto& o : ClassBaseLevel::arrGameObjects)
         if (auto s = std::dynamic_pointer_cast<ClassOscolok>(o)) shards.push_back(s);
@@ -109,22 +109,22 @@ TEST_F(PlayFixture, TheWalkHandsShardsOverOnceAndShardsTouchOnlyShards) {
     EXPECT_EQ(ClassBasePhysicLevel::arrPhysicObjects.size(), registered);
     EXPECT_FALSE(ClassContactFilter::ShouldCollide2(shards[0].get(), ground.get()));
     EXPECT_TRUE(ClassContactFilter::ShouldCollide2(shards[0].get(), shards[1].get()));
-    l.update();
+    step();
     EXPECT_EQ(std::count(ClassBaseLevel::arrGameObjects.begin(), ClassBaseLevel::arrGameObjects.end(), g), 0);
     // Shards fall through the floor and fade out within 50 updates.
-    for (int i = 0; i < 60; ++i) l.update();
+    step(60);
     for (auto& s : shards) EXPECT_FALSE(s->isLive);
     EXPECT_EQ(ClassBaseLevel::arrGameObjects.size(), 1u);
 }
 
 TEST_F(PlayFixture, CrackSettlesAfterItsCountdown) {
     TestLevel& l = build("");
-    l.update();
+    step();
     auto g = placeGlass(l);
     hit(*g, 6);
     ASSERT_TRUE(g->isCrack);
-    for (int i = 0; i < 41; ++i) l.update();
+    step(41);
     EXPECT_FALSE(g->isFixCrack);
-    l.update();
+    step();
     EXPECT_TRUE(g->isFixCrack);
 }

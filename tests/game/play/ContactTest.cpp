@@ -53,7 +53,7 @@ TEST_F(PlayFixture, ContactHooksReachBothBodiesWithThePartner) {
     TestLevel& l = build("");
     auto ground = place(l, "ground", 300, 400, 600, false);
     auto box = place(l, "box", 300, 370, 20, true);
-    for (int i = 0; i < 10; ++i) l.update();
+    step(10);
     std::vector<std::string> begins, posts;
     for (auto& s : l.log) {
         if (s.rfind("begin", 0) == 0) begins.push_back(s);
@@ -77,7 +77,7 @@ TEST_F(PlayFixture, OneRefusalIsEnoughAndTheBodyFallsThrough) {
     EXPECT_FALSE(ClassContactFilter::ShouldCollide2(ghost.get(), ground.get()));
     EXPECT_FALSE(ClassContactFilter::ShouldCollide2(ground.get(), nullptr));
     EXPECT_TRUE(ClassContactFilter::ShouldCollide2(ground.get(), ground.get()));
-    for (int i = 0; i < 10; ++i) l.update();
+    step(10);
     EXPECT_GT(ghost->y(), 310);
     for (auto& s : l.log) EXPECT_EQ(s.find("ghost"), std::string::npos) << s;
 }
@@ -86,13 +86,13 @@ TEST_F(PlayFixture, DestroyingABodyMidContactLeavesNoDanglingLinks) {
     TestLevel& l = build("");
     auto ground = place(l, "ground", 300, 400, 600, false);
     auto box = place(l, "box", 300, 379, 20, true);
-    for (int i = 0; i < 3; ++i) l.update();
+    step(3);
     box->destroyBody();  // the engine ends the contact and tells both bodies
     EXPECT_EQ(box->body, nullptr);
     EXPECT_TRUE(ground->isEndContact);
     box->isLive = false;
-    l.update();
-    l.update();
+    step();
+    step();
     EXPECT_EQ(ClassBaseLevel::arrGameObjects.size(), 1u);
 }
 
@@ -101,7 +101,7 @@ TEST_F(PlayFixture, ABodyDroppedWithoutDestroyLeavesTheWorldSafely) {
     auto ground = place(l, "ground", 300, 400, 600, false);
     {
         auto box = place(l, "box", 300, 379, 20, true);
-        for (int i = 0; i < 3; ++i) l.update();
+        step(3);
         ClassBaseLevel::arrGameObjects.pop_back();
         l.removeChild(box.get());
         box->destroyBody();
@@ -114,7 +114,7 @@ TEST_F(PlayFixture, ABodyDroppedWithoutDestroyLeavesTheWorldSafely) {
     // A second one goes away with its engine body still in the world.
     {
         auto box = place(l, "box2", 300, 379, 20, true);
-        for (int i = 0; i < 3; ++i) l.update();
+        step(3);
         ClassBaseLevel::arrGameObjects.pop_back();
         l.removeChild(box.get());
         for (auto it = ClassBaseBody::arrObject.begin(); it != ClassBaseBody::arrObject.end(); ++it)
@@ -125,19 +125,19 @@ TEST_F(PlayFixture, ABodyDroppedWithoutDestroyLeavesTheWorldSafely) {
     }
     EXPECT_EQ(ClassBasePhysicLevel::world()->GetBodyCount(), 1);
     EXPECT_TRUE(ground->isEndContact);
-    for (int i = 0; i < 3; ++i) l.update();
+    step(3);
 }
 
 TEST_F(PlayFixture, RefilterAfterTheAnswerChangesLetsTheBodyPassThrough) {
     TestLevel& l = build("");
     place(l, "ground", 300, 400, 600, false);
     auto box = place(l, "box", 300, 379, 20, true);
-    for (int i = 0; i < 5; ++i) l.update();
+    step(5);
     EXPECT_NEAR(box->y(), 380, 1.5);
     box->setCollides(false);
-    for (int i = 0; i < 5; ++i) l.update();
+    step(5);
     EXPECT_NEAR(box->y(), 380, 1.5);  // the engine asks only when a pair first meets
     box->refilter();
-    for (int i = 0; i < 10; ++i) l.update();
+    step(10);
     EXPECT_GT(box->y(), 400);  // falling through the ground
 }

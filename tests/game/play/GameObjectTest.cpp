@@ -4,6 +4,9 @@
 #include "src/Tela/ClassBox.h"
 #include "src/Tela/ClassDecor.h"
 #include "src/Tela/ClassPart.h"
+#include "src/shell/GameRandom.h"
+
+#include <algorithm>
 
 namespace {
 rt::XmlDocument element(const std::string& attrs) { return *rt::XmlDocument::parse("<body " + attrs + "/>"); }
@@ -87,17 +90,24 @@ TEST_F(PlayFixture, InitMovesIntoTheLayerOnceAndDestroyEmptiesTheObject) {
     o->destroy();  // twice is harmless
 }
 
-TEST_F(PlayFixture, DecorationsPickOneOfTwoLooks) {
-    ClassDecor::random = [] { return 0.5; };
-    build(bodies(body("decor1", 10, 10, 20, 20)));
-    auto first = std::dynamic_pointer_cast<rt::MovieClip>(find<ClassDecor>("decor1")->movie->getChildAt(0));
-    EXPECT_EQ(first->currentFrame(), 1);  // 0.5 is not above 0.5
-    level->destroy();
-    ClassDecor::random = [] { return 0.51; };
-    build(bodies(body("decor1", 10, 10, 20, 20)));
-    first = std::dynamic_pointer_cast<rt::MovieClip>(find<ClassDecor>("decor1")->movie->getChildAt(0));
-    EXPECT_EQ(first->currentFrame(), 2);
-    ClassDecor::random = nullptr;
+TEST_F(PlayFixture, DecorationsPickOneOfTwoLooksByTheGamesChance) {
+    // Each decoration draws one number at init: above 0.5 shows the second look.
+    constexpr int kDecorations = 12;
+    GameRandom::seed(7);
+    std::vector<int> expected;
+    for (int i = 0; i < kDecorations; ++i) expected.push_back(GameRandom::next() > 0.5 ? 2 : 1);
+    ASSERT_TRUE(std::count(expected.begin(), expected.end(), 1) && std::count(expected.begin(), expected.end(), 2))
+        << "the seed shows both looks";
+    GameRandom::seed(7);
+    std::string decorations;
+    for (int i = 0; i < kDecorations; ++i) decorations += body("decor1", 10 + 30 * i, 10, 20, 20);
+    build(bodies(decorations));
+    for (int i = 0; i < kDecorations; ++i) {
+        auto look = std::dynamic_pointer_cast<rt::MovieClip>(find<ClassDecor>("decor1", i)->movie->getChildAt(0));
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->currentFrame(), expected[std::size_t(i)]) << i;
+        EXPECT_FALSE(look->isPlaying());
+    }
 }
 
 TEST_F(PlayFixture, PartClipsShowTheSharedFrame) {

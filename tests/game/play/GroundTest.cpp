@@ -57,8 +57,7 @@ TEST_F(PlayFixture, WoodTextureIsMaskedByTheGroundLayersSnapshot) {
 }
 
 TEST_F(PlayFixture, LevelThirteenOutlinesItsGroundDifferently) {
-    ClassSetDataGame::tekLevel = 13;
-    build(bodies(body("t_pol", 100, 100, 100, 20)));
+    build(bodies(body("t_pol", 100, 100, 100, 20)), "1", 13);
     ClassPol::setTextureWithMask();
     auto glow = std::get<rt::GlowFilter>(ClassPol::arrPols[0]->filters()[0]);
     EXPECT_EQ(glow.color, 0x4A4A40u);
@@ -72,7 +71,7 @@ TEST_F(PlayFixture, NoGroundNoTexture) {
 }
 
 TEST_F(PlayFixture, EarthSlabCutLeavesTwoShorterSlabs) {
-    TestLevel& l = build(bodies(body("t_zemlya1", 400, 300, 300, 30) + body("t_zemlya1", 400, 100, 300, 30)));
+    build(bodies(body("t_zemlya1", 400, 300, 300, 30) + body("t_zemlya1", 400, 100, 300, 30)));
     auto slab = find<ClassZemlya>("t_zemlya1", 0);
     EXPECT_NEAR(slab->width(), 300, 0.5);
     EXPECT_EQ(slab->scaleX(), 1);
@@ -99,7 +98,7 @@ TEST_F(PlayFixture, EarthSlabCutLeavesTwoShorterSlabs) {
     EXPECT_NEAR(only->width(), 205, 0.5);
     EXPECT_NEAR(only->x(), 447.5, 1e-3);
     EXPECT_NEAR(only->smesch, 95, 1e-3);
-    l.update();
+    step();
     EXPECT_EQ(ClassBaseLevel::arrGameObjects.size(), 3u);
 }
 

@@ -3,12 +3,6 @@
 
 #include "src/Tela/Hints/ClassHint.h"
 
-namespace {
-void frames(int n) {
-    for (int i = 0; i < n; ++i) rt::EventDispatcher::broadcastEnterFrame();
-}
-}  // namespace
-
 TEST_F(PlayFixture, HintsShowOneAfterAnotherWithTheirFades) {
     build(bodies(body("pic_hint", 10, 10, 20, 20) + body("pic_hint4", 50, 10, 20, 20)));
     auto first = find<ClassHint>("pic_hint");
@@ -18,25 +12,25 @@ TEST_F(PlayFixture, HintsShowOneAfterAnotherWithTheirFades) {
     // The level's build showed the first: it waits 7 frames at opacity 0, then fades in for 20.
     EXPECT_TRUE(first->visible());
     EXPECT_FALSE(second->visible());
-    frames(7);
+    step(7);
     EXPECT_EQ(first->alpha(), 0);
-    frames(19);
+    step(19);
     EXPECT_LT(first->alpha(), 1);
     EXPECT_FALSE(first->movie->isPlaying());
-    frames(1);
+    step(1);
     EXPECT_EQ(first->alpha(), 1);
     EXPECT_TRUE(first->movie->isPlaying());
 
     ClassControlHint::showNextHint();  // an aim: the second shows, the first fades out over 10 frames
     EXPECT_TRUE(second->visible());
-    frames(3);
+    step(3);
     ClassControlHint::showNextHint();  // a shot: the last one goes and the sequence ends
     EXPECT_TRUE(ClassControlHint::isShowAll);
-    frames(1);
+    step(1);
     EXPECT_FALSE(second->visible());  // hidden while still waiting: gone on the next frame
-    frames(5);
+    step(5);
     EXPECT_TRUE(first->visible());
-    frames(1);
+    step(1);
     EXPECT_FALSE(first->visible());
     EXPECT_FALSE(first->movie->isPlaying());
     ClassControlHint::showNextHint();
@@ -55,18 +49,17 @@ TEST_F(PlayFixture, StaticHintFrameByLevelAndFadeOverUpdates) {
     const int table[][2] = {{1, 1}, {3, 2}, {7, 3}, {14, 4}, {22, 5}, {0, 1}, {2, 1}, {30, 1}};
     for (auto& row : table) EXPECT_EQ(ClassStatHint::frameForLevel(row[0]), row[1]) << row[0];
 
-    ClassSetDataGame::tekLevel = 7;
-    TestLevel& l = build(bodies(body("statH", 10, 10, 20, 20)));
+    build(bodies(body("statH", 10, 10, 20, 20)), "1", 7);
     auto hint = find<ClassStatHint>("statH");
     EXPECT_EQ(hint->movie->currentFrame(), 3);
-    l.update();  // the first frame's four passes do not fade it before an aim
+    step();  // the first frame's four passes do not fade it before an aim
     EXPECT_EQ(hint->alpha(), 1);
     ClassStatHint::hide();
     ClassStatHint::hide();
-    for (int i = 0; i < 10; ++i) l.update();
+    step(10);
     EXPECT_TRUE(hint->isLive);
-    l.update();  // the 11th update takes it below 0
+    step();  // the 11th update takes it below 0
     EXPECT_FALSE(hint->isLive);
-    l.update();
+    step();
     EXPECT_TRUE(ClassStatHint::arrStatHint.empty());
 }

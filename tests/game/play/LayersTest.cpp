@@ -68,11 +68,11 @@ TEST_F(PlayFixture, TeardownRemovesLayersBeforeObjectsAndDropsTheWorldLast) {
     EXPECT_TRUE(ClassBaseLevel::arrGameObjects.empty());
     EXPECT_EQ(piece->body, nullptr);
     EXPECT_FALSE(ClassControlHint::isShowAll == false);
-    level.reset();
+    dropLevel();
 }
 
 TEST_F(PlayFixture, ALevelNeverOnTheStageIsDestroyedCleanly) {
-    build(bodies(body("t_pol", 100, 100, 40, 20)));
+    buildOffStage(bodies(body("t_pol", 100, 100, 40, 20)));
     level->destroy();
     level->destroy();  // twice is harmless
     level.reset();

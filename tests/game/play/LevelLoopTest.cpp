@@ -21,7 +21,7 @@ TEST_F(PlayFixture, FirstFrameRunsFourNestedPassesThenOnePassPerFrame) {
     ASSERT_TRUE(box && box->body);
     addProbe(l, "a");
 
-    l.update();
+    step();
     Log pass = {"pass", "update a", "keys", "append"};
     Log expected;
     for (int i = 0; i < 4; ++i) expected.insert(expected.end(), pass.begin(), pass.end());
@@ -32,7 +32,7 @@ TEST_F(PlayFixture, FirstFrameRunsFourNestedPassesThenOnePassPerFrame) {
     EXPECT_NEAR(box->speedBody, 4 * 9.0 / 20, 1e-4);
 
     l.log.clear();
-    l.update();
+    step();
     EXPECT_EQ(l.log, (Log{"pass", "update a", "keys", "append", "keys2"}));
     EXPECT_NEAR(box->body->GetLinearVelocity().y, 5 * 9.0 / 20, 1e-4);
 }
@@ -40,7 +40,7 @@ TEST_F(PlayFixture, FirstFrameRunsFourNestedPassesThenOnePassPerFrame) {
 TEST_F(PlayFixture, NewObjectsJoinAtTheEndOfThePassAndRunFromTheNext) {
     TestLevel& l = build("");
     auto a = addProbe(l, "a");
-    l.update();  // the first frame's passes
+    step();  // the first frame's passes
     std::shared_ptr<Probe> b, dead;
     a->onUpdate = [&](Probe&) {
         if (b) return;
@@ -50,12 +50,12 @@ TEST_F(PlayFixture, NewObjectsJoinAtTheEndOfThePassAndRunFromTheNext) {
         ClassBaseLevel::arrNewObjectGame.push_back(b);
         ClassBaseLevel::arrNewObjectGame.push_back(dead);
     };
-    l.update();
+    step();
     EXPECT_EQ(b->updates, 0);
     ASSERT_EQ(ClassBaseLevel::arrGameObjects.size(), 3u);
     EXPECT_EQ(ClassBaseLevel::arrGameObjects[1], b);
     EXPECT_TRUE(ClassBaseLevel::arrNewObjectGame.empty());
-    l.update();
+    step();
     EXPECT_EQ(b->updates, 1);
     EXPECT_EQ(dead->updates, 0);  // queued dead: appended, then destroyed without an update
     EXPECT_EQ(ClassBaseLevel::arrGameObjects.size(), 2u);
@@ -63,7 +63,7 @@ TEST_F(PlayFixture, NewObjectsJoinAtTheEndOfThePassAndRunFromTheNext) {
 
 TEST_F(PlayFixture, DeadObjectsLeaveOnTheNextWalkWithoutAnUpdate) {
     TestLevel& l = build("");
-    l.update();
+    step();
     auto a = addProbe(l, "a");
     auto b = addProbe(l, "b");
     auto c = addProbe(l, "c");
@@ -71,7 +71,7 @@ TEST_F(PlayFixture, DeadObjectsLeaveOnTheNextWalkWithoutAnUpdate) {
     a->onUpdate = [&](Probe& self) { c->isLive = false; };  // killed by an earlier object: goes this walk
     b->onUpdate = [&](Probe& self) { self.isLive = false; };  // kills itself: stays until the next walk
     l.log.clear();
-    l.update();
+    step();
     EXPECT_EQ(l.log, (Log{"pass", "update a", "update b", "update d", "keys", "append", "keys2"}));
     EXPECT_EQ(ClassBaseLevel::arrGameObjects.size(), 3u);
     EXPECT_EQ(c->parent(), nullptr);
@@ -79,7 +79,7 @@ TEST_F(PlayFixture, DeadObjectsLeaveOnTheNextWalkWithoutAnUpdate) {
     d->isLive = false;  // b and d: two dead next to each other once a is gone
     a->isLive = false;
     l.log.clear();
-    l.update();
+    step();
     EXPECT_EQ(l.log, (Log{"pass", "keys", "append", "keys2"}));
     EXPECT_TRUE(ClassBaseLevel::arrGameObjects.empty());
 }
@@ -111,19 +111,19 @@ TEST_F(PlayFixture, RegistryTakesDocumentBodiesAndQueuedBodiesButNoShards) {
     TestLevel& l = build(bodies(body("t_pol", 300, 400, 600, 20) + body("decor1", 50, 50, 20, 20) +
                                 body("t_box", 100, 100, 20, 20)));
     ASSERT_EQ(ClassBasePhysicLevel::arrPhysicObjects.size(), 2u);
-    l.update();
+    step();
     auto extra = ClassBaseGameObject::create<ClassBox>("t_box");
     extra->setPosition(200, 100);
     l.addChild(extra);
     extra->init();
     ClassBaseLevel::arrNewObjectGame.push_back(extra);
     ClassBaseLevel::arrNewObjectGame.push_back(extra);  // even listed twice, it joins once
-    l.update();
+    step();
     EXPECT_EQ(ClassBasePhysicLevel::arrPhysicObjects.size(), 3u);
     // A body that left the field stays registered.
     extra->setPosition(5000, 100);
-    l.update();
-    l.update();
+    step();
+    step();
     EXPECT_FALSE(extra->isLive);
     EXPECT_EQ(ClassBasePhysicLevel::arrPhysicObjects.size(), 3u);
 }
@@ -149,9 +149,15 @@ TEST_F(PlayFixture, BuildingSkipsUnknownNamesMissingArtAndDegenerateBodies) {
 }
 
 TEST_F(PlayFixture, NoDocumentBuildsAnEmptyLevel) {
+    // Nothing stored in the slot of level 5, and the built-in set switched off.
+    ClassFlags::isLevelsFromCode = false;
+    ClassSetDataGame::tekLevel = 5;
     level = std::make_shared<TestLevel>();
     level->build();
+    EXPECT_FALSE(level->xmlLevel);
     EXPECT_TRUE(ClassBaseLevel::arrGameObjects.empty());
     EXPECT_FALSE(ClassBaseLevel::settingLevel);
-    level->update();
+    runtime().stage().addChild(level);
+    step();
+    EXPECT_EQ(level->passes, 4);
 }

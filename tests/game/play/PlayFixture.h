@@ -1,7 +1,6 @@
 #pragma once
-// A small art library and a test-only level for driving the play framework without the gameplay
-// kinds: the level runs the first frame's four nested passes the way the play level does and logs
-// the steps of each pass.
+// The level framework without the gameplay kinds: a small art library of its own and a level that
+// logs its passes, on the stage of a headless runtime.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/app/Runtime.h"
 #include "runtime/art/ArtLibrary.h"
+#include "runtime/display/Stage.h"
+#include "runtime/services/Settings.h"
 #include "runtime/services/XmlDocument.h"
 #include "src/PlayLevels/BaseLevels/ClassLayers.h"
 #include "src/PlayLevels/BaseLevels/PlayArt.h"
@@ -18,7 +20,10 @@
 #include "src/Tela/ClassStatPic.h"
 #include "src/Tela/Hints/ClassControlHint.h"
 #include "src/Tela/Hints/ClassStatHint.h"
+#include "src/program/ScratchFolder.h"
+#include "src/shell/ClassFlags.h"
 #include "src/shell/ClassSetDataGame.h"
+#include "support/LevelObjects.h"
 
 inline const char* kFixtureArt = R"(<library name="fixture">
   <clip name="dot"><shape><circle cx="0" cy="0" r="1" fill="#000"/></shape></clip>
@@ -85,18 +90,15 @@ inline const char* kFixtureArt = R"(<library name="fixture">
   <clip name="fon_1"><shape><rect x="0" y="0" w="690" h="460" fill="#dde"/></shape></clip>
 </library>)";
 
-// A level that takes its document from the test and runs like the play level: the base pass, and
-// on the first frame three more nested passes; then the keys once more.
+// A level that runs like the play level: the base pass, and on the first frame three more nested
+// passes; then the keys once more. It logs the steps of each pass. Its document comes the game's
+// way, from the local store's slot of its level number.
 class TestLevel : public ClassLayers {
 public:
-    std::optional<rt::XmlDocument> document;
     std::vector<std::string> log;
     int countFirstUpdates = 3;
     int passes = 0;
 
-    std::optional<rt::XmlDocument> loadDocument() override {
-        return document ? std::optional<rt::XmlDocument>(*document) : std::nullopt;
-    }
     void update() override {
         ++passes;
         log.push_back("pass");
@@ -129,52 +131,68 @@ private:
     std::vector<std::string>* log_;
 };
 
-class PlayFixture : public ::testing::Test {
+// The framework's levels on the stage of a headless runtime, each frame stepped by the runtime (input,
+// timelines, the frame broadcast that runs the level's pass), on a scratch store and the art above.
+class PlayFixture : public ::testing::Test, protected LevelObjects {
 protected:
     void SetUp() override {
+        rt::Settings::set(rt::Settings::STORE_FOLDER, store_.path());
         art_ = rt::ArtLibrary::parse(kFixtureArt);
         for (auto lib : {PlayArt::Library::Game, PlayArt::Library::PlayField, PlayArt::Library::Background})
             PlayArt::setLibrary(lib, art_);
-        ClassSetDataGame::tekLevel = 1;
+        runtime_ = std::make_unique<rt::Runtime>();
     }
     void TearDown() override {
-        if (level) level->destroy();
-        level.reset();
+        dropLevel();
         EXPECT_TRUE(ClassBaseBody::arrObject.empty());
         EXPECT_TRUE(ClassPol::arrPols.empty());
         EXPECT_TRUE(ClassStatPic::list().empty());
         EXPECT_TRUE(ClassStatHint::arrStatHint.empty());
         EXPECT_TRUE(ClassControlHint::arrHints.empty());
         EXPECT_EQ(ClassBasePhysicLevel::world(), nullptr);
+        runtime_.reset();
         for (auto lib : {PlayArt::Library::Game, PlayArt::Library::PlayField, PlayArt::Library::Background})
             PlayArt::setLibrary(lib, nullptr);
-        ClassSetDataGame::tekLevel = 1;
     }
 
-    // Builds a level from the bodies (and setting) inside one `jopa`.
-    TestLevel& build(const std::string& inner, const std::string& fon = "1") {
-        std::string text = "<xml><jopa fon=\"" + fon + "\">" + inner + "</jopa></xml>";
+    // Builds a level from the bodies (and setting) inside one `jopa`, stored in the slot of its
+    // level number (level 0 is the editor's working level; another number is read from its slot
+    // with the built-in set switched off), and puts it on the stage.
+    TestLevel& build(const std::string& inner, const std::string& fon = "1", int number = 0) {
+        TestLevel& l = buildOffStage(inner, fon, number);
+        runtime_->stage().addChild(level);
+        return l;
+    }
+    TestLevel& buildOffStage(const std::string& inner, const std::string& fon = "1", int number = 0) {
+        dropLevel();
         std::string reason;
-        auto doc = rt::XmlDocument::parse(text, &reason);
+        auto doc = rt::XmlDocument::parse(document(inner, fon), &reason);
         EXPECT_TRUE(doc) << reason;
+        if (doc) ClassSetDataGame::saveXMLLevelToShara(*doc, number);
+        if (number != 0) ClassFlags::isLevelsFromCode = false;
+        ClassSetDataGame::tekLevel = number;
         level = std::make_shared<TestLevel>();
-        level->document = doc;
         level->build();
         return *level;
     }
-    static std::string body(const std::string& name, double x, double y, double w, double h, const std::string& more = "") {
-        return "<body name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-               std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" " + more + "/>";
+    // The level destroyed and taken off the stage.
+    void dropLevel() {
+        if (!level) return;
+        level->destroy();
+        if (level->parent()) level->parent()->removeChild(level.get());
+        level.reset();
     }
-    static std::string bodies(const std::string& inner) { return "<bodies>" + inner + "</bodies>"; }
 
-    template <class T>
-    static std::shared_ptr<T> find(const std::string& name, int nth = 0) {
-        for (const auto& o : ClassBaseLevel::arrGameObjects)
-            if (auto t = std::dynamic_pointer_cast<T>(o); t && t->nameMovie == name && nth-- == 0) return t;
-        return nullptr;
+    // Displayed frames: the first runs the level's four passes, every later one a pass.
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) runtime_->step();
     }
+    rt::Runtime& runtime() { return *runtime_; }
 
     std::shared_ptr<const rt::ArtLibrary> art_;
     std::shared_ptr<TestLevel> level;
+
+private:
+    ScratchFolder store_{"rats-test"};
+    std::unique_ptr<rt::Runtime> runtime_;
 };

@@ -1,16 +1,13 @@
-// A fixture level with the game's own art, rendered headless: background, ground with its wood
-// texture, earth, pictures and hints must all show.
+// A fixture level with the game's own art, played by the game and rendered headless: background,
+// ground with its wood texture, earth, pictures and hints must all show on the play screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 
 #include "runtime/app/Runtime.h"
-#include "runtime/core/Trace.h"
 #include "runtime/display/BitmapData.h"
-#include "runtime/display/Stage.h"
-#include "game/play/PlayFixture.h"
-#include "src/program/LevelSource.h"
-#include "runtime/services/XmlDocument.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -24,27 +21,19 @@ Rgb at(const rt::BitmapData& img, int x, int y) {
 
 }  // namespace
 
-TEST(FixtureLevelRender, ShowsBackgroundGroundBodiesAndPictures) {
-    rt::Runtime runtime;
-    rt::TraceCapture traces;
-    ClassSetDataGame::tekLevel = 1;
-    auto level = std::make_shared<TestLevel>();
-    level->document =
-        rt::XmlDocument::parse(LevelSource::readText(std::string(RATS_SOURCE_DIR) + "/tests/game/play/levels/render_fixture.xml"));
-    ASSERT_TRUE(level->document);
-    level->build();
-    ClassStatPic::setUnvisiblePol();
-    ClassPol::setTextureWithMask();
-    runtime.stage().addChild(level);
-    runtime.stepFrames(30);
-    EXPECT_GT(level->passes, 30);
+using FixtureLevelRender = GameFixture;
 
-    auto image = runtime.renderToBitmap();
+TEST_F(FixtureLevelRender, ShowsBackgroundGroundBodiesAndPictures) {
+    playDocument(fixture("game/play/levels/render_fixture.xml"));
+    frames(30);
+    ASSERT_EQ(frameNumber(), 30);
+
+    auto image = game().runtime().renderToBitmap();
     std::string file = (std::filesystem::current_path() / "fixture_level_1.png").string();
     EXPECT_TRUE(image->savePng(file));
     std::cout << "rendered " << file << "\n";
 
-    // The background's wall tiles (upper middle, nothing in front).
+    // The background's wall tiles (upper middle, below the bar, nothing in front).
     Rgb wall = at(*image, 345, 40);
     EXPECT_GT(wall.r, 200);
     EXPECT_GT(wall.g, 190);
@@ -60,7 +49,4 @@ TEST(FixtureLevelRender, ShowsBackgroundGroundBodiesAndPictures) {
     Rgb panel = at(*image, 345, 92);
     EXPECT_GT(panel.r, 220);
     EXPECT_GT(panel.g, 200);
-
-    level->destroy();
-    EXPECT_TRUE(ClassBaseBody::arrObject.empty());
 }

@@ -145,7 +145,7 @@ TEST_F(PlayFixture, PhysicsValuesFromTheDocument) {
 }
 
 TEST_F(PlayFixture, RotationPositionAndLeavingTheField) {
-    TestLevel& l = build(bodies(body("t_pol", 100, 100, 40, 20, "rotation=\"90\"") + body("t_pol", 3000, 100, 40, 20) +
+    build(bodies(body("t_pol", 100, 100, 40, 20, "rotation=\"90\"") + body("t_pol", 3000, 100, 40, 20) +
                                 body("t_pol", 3001, 100, 40, 20) + body("t_pol", 100, 510, 40, 20) +
                                 body("t_pol", 100, 520, 40, 20)));
     auto turned = find<ClassPol>("t_pol", 0);
@@ -158,7 +158,7 @@ TEST_F(PlayFixture, RotationPositionAndLeavingTheField) {
 
     std::vector<std::shared_ptr<ClassPol>> pieces;
     for (int i = 1; i <= 4; ++i) pieces.push_back(find<ClassPol>("t_pol", i));
-    l.update();
+    step();
     EXPECT_TRUE(pieces[0]->isLive);   // x exactly 3000 stays
     EXPECT_FALSE(pieces[1]->isLive);  // beyond ends
     EXPECT_TRUE(pieces[2]->isLive);   // y - h/2 exactly 500 stays

@@ -36,12 +36,10 @@ public:
     void hide();
     void destroy() override;
 
-    // The pointer handlers, public so the panel's tests can drive them.
+private:
     void over(rt::MouseEvent& e);
     void out(rt::MouseEvent& e);
     void press(rt::MouseEvent& e);
-
-private:
     void showCount();
     void report(const char* what);
 };

@@ -141,13 +141,10 @@ void ClassBaseRat::showAnim() {
         priotity = 0;
         return;
     }
-    std::vector<int> draw = idleDraw ? idleDraw()
-                                     : std::vector<int>{roundHalfUp(uniform() * 70), roundHalfUp(uniform() * 70),
-                                                        roundHalfUp(uniform() * 50)};
-    draw.resize(3, 0);
-    if (draw[0] == 10) playAnim(MORG);
-    if (draw[1] == 10) playAnim(STAT);
-    if (draw[2] == 10) playAnim(HUH);
+    const int blink = roundHalfUp(uniform() * 70), still = roundHalfUp(uniform() * 70), sniff = roundHalfUp(uniform() * 50);
+    if (blink == 10) playAnim(MORG);
+    if (still == 10) playAnim(STAT);
+    if (sniff == 10) playAnim(HUH);
 }
 
 // ---------------------------------------------------------------- the update

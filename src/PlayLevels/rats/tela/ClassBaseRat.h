@@ -6,7 +6,6 @@
 //
 // Its per-frame trackers (alert, cough, smell, incubation, infection, hard hit, death layer) are
 // listeners of their own beside the level's pass.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,9 +113,6 @@ public:
     void setDie();
     // True while the rat stands inside a jar (no smoke, no smell).
     bool isProtectedByJar() const;
-
-    // Test seam: the idle pick's random numbers (0..70, 0..70, 0..50); null uses the real ones.
-    static inline std::function<std::vector<int>()> idleDraw;
 
 protected:
     void showBol(int cost, const char* firstSound, double volume);

@@ -21,8 +21,7 @@ TEST_F(HazardFixture, FireBurnsInItsLayerWithItsFlamePlaying) {
     rt::Rectangle r = turned->getBounds(turned->parent());
     EXPECT_GT(r.height, r.width);
     EXPECT_TRUE(r.contains(400, 330));
-    level->destroy();
-    level.reset();
+    quit();
     EXPECT_TRUE(ClassFire::arrFire.empty());
 }
 
@@ -40,21 +39,22 @@ TEST_F(HazardFixture, EarthCutLeavesSilentContactlessCrumbs) {
     build(bodies(body("t_zemlya1", 300, 300, 300, 20)));
     auto slab = find<ClassZemlya>("t_zemlya1");
     ASSERT_TRUE(slab);
-    ClassBaseLevel::arrNewObjectGame.clear();
+    const auto& queued = ClassBaseLevel::arrNewObjectGame;
+    const std::size_t before = queued.size();
     slab->setEffectFromBomb({b2Vec2(10, 10)});
     std::shared_ptr<ClassOskCh> crumbs;
-    for (const auto& o : ClassBaseLevel::arrNewObjectGame)
-        if (auto c = std::dynamic_pointer_cast<ClassOskCh>(o)) crumbs = c;
+    for (std::size_t i = before; i < queued.size(); ++i)
+        if (auto c = std::dynamic_pointer_cast<ClassOskCh>(queued[i])) crumbs = c;
     ASSERT_TRUE(crumbs);
     EXPECT_TRUE(crumbs->isBreak);
     EXPECT_TRUE(crumbs->isReadyToGiveFragments);
     EXPECT_FALSE(crumbs->isDynamic);
     EXPECT_FALSE(crumbs->shouldCollide(slab.get()));
-    int before = ClassSteklo::countSoundBreak;
+    int heard = ClassSteklo::countSoundBreak;
     crumbs->playSoundIfBreak();
-    EXPECT_EQ(ClassSteklo::countSoundBreak, before) << "crumbs break silently";
+    EXPECT_EQ(ClassSteklo::countSoundBreak, heard) << "crumbs break silently";
     // The next pass hands their pieces out as shards.
-    passes(1);
+    frames(1);
     int shards = 0;
     for (const auto& o : ClassBaseLevel::arrGameObjects)
         if (std::dynamic_pointer_cast<ClassOscolok>(o)) ++shards;

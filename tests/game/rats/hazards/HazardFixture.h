@@ -1,17 +1,19 @@
 #pragma once
-// Levels built from small documents with the game's own art, and the hazard kinds registered.
-#include "game/play/PlayFixture.h"
-#include "src/PlayLevels/rats/tela/HazardKinds.h"
+// Hazards, materials and joints in small level documents on the game's own art, played by the game
+// as the editor's working level, with the level's frames stepped by the runtime.
+#include <box2d/box2d.h>
 
-class HazardFixture : public PlayFixture {
+#include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
+#include "src/PlayLevels/BaseLevels/ClassLayers.h"
+#include "src/PlayLevels/BaseLevels/PlayArt.h"
+#include "src/Tela/ClassDestroyTelo.h"
+#include "support/GameFixture.h"
+#include "support/LevelObjects.h"
+
+class HazardFixture : public GameFixture, protected LevelObjects {
 protected:
-    void SetUp() override {
-        PlayFixture::SetUp();
-        // The embedded play-field and game libraries: the kinds are tested with their real art.
-        for (auto lib : {PlayArt::Library::Game, PlayArt::Library::PlayField})
-            PlayArt::setLibrary(lib, nullptr);
-        HazardKinds::registerKinds();
-    }
+    // Plays a level of these bodies (and settings) inside one `jopa`; at its frame 0.
+    void build(const std::string& inner) { playDocument(document(inner)); }
 
     // A solved contact with this impulse, as the world reports it.
     static void hit(ClassDestroyTelo& body, float impulse, ClassBaseBody* partner = nullptr) {
@@ -19,24 +21,5 @@ protected:
         i.normalImpulses[0] = impulse;
         i.count = 1;
         body.setPostSolveContact(partner, nullptr, &i);
-    }
-
-    // Runs whole passes of the level (the first one runs the first frame's four).
-    void passes(int n) {
-        for (int k = 0; k < n; ++k) level->update();
-    }
-
-    // One displayed frame for an object's own per-frame listeners.
-    static void frame(rt::DisplayObject& o) {
-        rt::Event e(rt::Event::ENTER_FRAME);
-        o.dispatchEvent(e);
-    }
-
-    template <class T>
-    static int count() {
-        int n = 0;
-        for (const auto& o : ClassBaseLevel::arrGameObjects)
-            if (std::dynamic_pointer_cast<T>(o)) ++n;
-        return n;
     }
 };

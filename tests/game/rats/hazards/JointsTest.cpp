@@ -1,6 +1,8 @@
 // Joint markers, pivots and link plates.
 #include "game/rats/hazards/HazardFixture.h"
 
+#include <set>
+
 #include "src/PlayLevels/rats/tela/ClassJoint.h"
 #include "src/PlayLevels/rats/tela/ClassPeremychka.h"
 #include "src/PlayLevels/rats/tela/ClassRevolute.h"
@@ -27,17 +29,51 @@ std::string marker(const std::string& name, double x, double y, double rotation 
 
 }  // namespace
 
+TEST_F(HazardFixture, AJointedLevelHasAllItsJointsWhenItReachesTheStageBeforeTheFirstPass) {
+    // A hanging chain of three links, a pin over two boxes and a weld over two more.
+    build(bodies(link(300, 100, true) + link(325, 100) + link(350, 100) + marker("t_joint", 312, 100) +
+                 marker("t_joint", 337, 100) + body("t_box", 500, 100, 40, 20, "density=\"1\"") +
+                 body("t_box", 530, 100, 40, 20, "density=\"1\"") + marker("t_joint", 515, 100) +
+                 body("t_box", 500, 200, 40, 20, "density=\"1\"") + body("t_box", 530, 200, 40, 20, "density=\"1\"") +
+                 marker("t_joint_fixed", 515, 200)));
+    ASSERT_EQ(frameNumber(), 0);
+    ASSERT_EQ(level().pauseScore, 0) << "no pass has run";
+    EXPECT_EQ(jointCount(), 4);
+    std::set<b2Body*> joined;
+    for (b2Joint* j = ClassBasePhysicLevel::world()->GetJointList(); j; j = j->GetNext()) {
+        joined.insert(j->GetBodyA());
+        joined.insert(j->GetBodyB());
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto l = find<ClassZveno>("zveno", i);
+        ASSERT_TRUE(l && l->body);
+        EXPECT_TRUE(l->isJointExists) << "link " << i;
+        EXPECT_TRUE(joined.count(l->body)) << "link " << i;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto b = find<ClassBaseBody>("t_box", i);
+        ASSERT_TRUE(b && b->body);
+        EXPECT_TRUE(b->isJointExists) << "box " << i;
+        EXPECT_TRUE(joined.count(b->body)) << "box " << i;
+        EXPECT_NEAR(b->body->GetPosition().y * 30, i < 2 ? 100 : 200, 1e-3) << "the world has not stepped";
+    }
+    // The first frame then runs with every joint in place: the welded pair keeps its angle.
+    frames(1);
+    EXPECT_EQ(jointCount(), 4);
+    EXPECT_NEAR(find<ClassBaseBody>("t_box", 2)->body->GetAngle(), find<ClassBaseBody>("t_box", 3)->body->GetAngle(), 1e-4);
+}
+
 TEST_F(HazardFixture, ChainOfLinksHangsFromItsAnchor) {
     // A marker listed before the links still joins them: it reads the whole document.
     build(bodies(marker("t_joint", 312, 100) + marker("t_joint", 337, 100) + marker("t_joint", 362, 100) +
                  link(300, 100, true) + link(325, 100) + link(350, 100) + link(375, 100)));
-    EXPECT_EQ(jointCount(), 0) << "markers join when the level starts, not while it is built";
-    passes(1);
-    // Each marker overlaps two neighbouring links.
+    // Each marker overlaps two neighbouring links; they joined when the level reached the stage.
     EXPECT_EQ(jointCount(), 3);
-    EXPECT_EQ(count<ClassJoint>(), 0) << "markers are gone before play";
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(find<ClassZveno>("zveno", i)->isJointExists);
-    passes(120);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(find<ClassJoint>("t_joint", i)->isLive) << "a marker ends with its joining";
+    frames(1);
+    EXPECT_EQ(count<ClassJoint>(), 0) << "markers are gone after the first pass";
+    frames(119);
     // Hanging, not falling: the last link stays within the chain's length of the anchor.
     auto last = find<ClassZveno>("zveno", 3);
     ASSERT_TRUE(last) << "the chain fell out of the field";
@@ -48,7 +84,7 @@ TEST_F(HazardFixture, ChainOfLinksHangsFromItsAnchor) {
 TEST_F(HazardFixture, MarkerOverThreeBodiesJoinsEveryPair) {
     build(bodies(body("t_box", 300, 100, 40, 20, "density=\"1\"") + body("t_box", 310, 100, 40, 20, "density=\"1\"") +
                  body("t_box", 320, 100, 40, 20, "density=\"1\"") + marker("t_joint", 310, 100)));
-    passes(1);
+    frames(1);
     b2Body* p = find<ClassBaseBody>("t_box", 0)->body;
     b2Body* q = find<ClassBaseBody>("t_box", 1)->body;
     b2Body* r = find<ClassBaseBody>("t_box", 2)->body;
@@ -65,7 +101,7 @@ TEST_F(HazardFixture, MarkerOverThreeBodiesJoinsEveryPair) {
 TEST_F(HazardFixture, WeldingMarkerKeepsTheRelativeAngle) {
     build(bodies(body("t_box", 300, 100, 40, 20, "density=\"1\"") + body("t_box", 330, 100, 40, 20, "density=\"1\"") +
                  marker("t_joint_fixed", 315, 100)));
-    passes(1);
+    frames(1);
     ASSERT_EQ(jointCount(), 1);
     auto* j = static_cast<b2RevoluteJoint*>(ClassBasePhysicLevel::world()->GetJointList());
     EXPECT_TRUE(j->IsLimitEnabled());
@@ -96,7 +132,7 @@ TEST_F(HazardFixture, PivotPinsEarlierBodiesAndDrivesThem) {
     EXPECT_EQ(reinterpret_cast<ClassRevolute*>(j->GetUserData().pointer), pivot.get());
     EXPECT_EQ(count<ClassRevolute>(), 2) << "pivots stay for the whole level";
     float before = bar->body->GetAngle();
-    passes(10);
+    frames(10);
     EXPECT_GT(bar->body->GetAngle() - before, 2) << "13 steps at 10 rad/s turn it about 6.5 rad";
     EXPECT_NEAR(bar->x(), 300, 1);
     EXPECT_NEAR(bar->y(), 200, 1);
@@ -123,19 +159,19 @@ TEST_F(HazardFixture, LinkPlateWeldsRidesAndFadesWhenAPartnerGoes) {
     EXPECT_EQ(plate->parent(), host.get());
     // It stays where it was placed, now in the host's own coordinates.
     rt::Point at = host->localToGlobal({plate->x(), plate->y()});
-    rt::Point placed = level->localToGlobal({290, 285});
+    rt::Point placed = level().localToGlobal({290, 285});
     EXPECT_NEAR(at.x, placed.x, 0.01);
     EXPECT_NEAR(at.y, placed.y, 0.01);
     EXPECT_FALSE(host->isJointExists) << "plates leave no mark";
-    passes(3);
+    frames(3);
     EXPECT_FALSE(plate->isAlphaTo0);
     host->destroyBody();
-    passes(1);
+    frames(1);
     ASSERT_TRUE(plate->isAlphaTo0);
-    int frames = 0;
-    while (plate->isLive && frames < 50) {
-        frame(*plate);
-        ++frames;
+    int fading = 0;
+    while (plate->isLive && fading < 50) {
+        frames(1);
+        ++fading;
     }
-    EXPECT_EQ(frames, 13);
+    EXPECT_EQ(fading, 13);
 }

@@ -81,13 +81,14 @@ TEST_F(HazardFixture, PickleJarSplashesOnce) {
     build(bodies(body("t_bankOgur", 200, 200, 40, 60, kStatic + " strength=\"5\"")));
     auto jar = find<ClassSteklLyap>("t_bankOgur");
     ASSERT_TRUE(jar);
-    ClassBaseLevel::arrNewObjectGame.clear();
+    const auto& queued = ClassBaseLevel::arrNewObjectGame;
+    const std::size_t before = queued.size();
     hit(*jar, 6);
     jar->setBreak();
     std::shared_ptr<ClassLyap> splash;
     int splashes = 0;
-    for (const auto& o : ClassBaseLevel::arrNewObjectGame)
-        if (auto s = std::dynamic_pointer_cast<ClassLyap>(o)) {
+    for (std::size_t i = before; i < queued.size(); ++i)
+        if (auto s = std::dynamic_pointer_cast<ClassLyap>(queued[i])) {
             splash = s;
             ++splashes;
         }
@@ -164,8 +165,7 @@ TEST_F(HazardFixture, RegistriesAndTheInvisibleBarrier) {
     EXPECT_FALSE(barrier->visible());
     EXPECT_FALSE(barrier->shouldCollide(ClassKnifes::arrKnifes[0].get()));
     EXPECT_TRUE(find<ClassMetal>("t_kryshka")->isLid());
-    level->destroy();
-    level.reset();
+    quit();
     EXPECT_TRUE(ClassKnifes::arrKnifes.empty());
     EXPECT_TRUE(ClassStakan::arrStakan.empty());
 }

@@ -9,10 +9,6 @@ namespace {
 
 class RatHazards : public HazardFixture {
 protected:
-    void SetUp() override {
-        HazardFixture::SetUp();
-        ClassBaseRat::registerRats();
-    }
     static std::string floor() {
         return "<body name=\"t_pol\" x=\"345\" y=\"300\" width=\"600\" height=\"20\" density=\"0\" friction=\"0.5\"/>";
     }
@@ -22,11 +18,11 @@ protected:
     }
     static std::shared_ptr<ClassBaseRat> theRat() { return ClassBaseRat::arrRats.empty() ? nullptr : ClassBaseRat::arrRats[0]; }
 
-    // Passes until the rat dies (or the limit); the number of passes.
+    // Frames until the rat dies (or the limit); the number of frames.
     int untilDead(int limit) {
         int n = 0;
         while (n < limit && theRat() && !theRat()->isDie) {
-            passes(1);
+            frames(1);
             ++n;
         }
         return n;
@@ -48,7 +44,7 @@ TEST_F(RatHazards, KnivesKill) {
 TEST_F(RatHazards, FireBurns) {
     build("<bodies>" + floor() + rat(200, 270) + "<body name=\"t_fire\" x=\"200\" y=\"270\" width=\"120\" height=\"80\"/></bodies>");
     ASSERT_TRUE(theRat());
-    passes(2);
+    frames(2);
     EXPECT_TRUE(theRat()->isWaitDie) << "in pain";
     untilDead(200);
     EXPECT_TRUE(theRat()->isDie);
@@ -65,11 +61,11 @@ TEST_F(RatHazards, TrapSnapsShutOnARat) {
     ASSERT_TRUE(snapped);
     int n = 0;
     while (!snapped->isStartWas && n < 80) {
-        passes(1);
+        frames(1);
         ++n;
     }
     EXPECT_TRUE(snapped->isStartWas);
-    passes(5);
+    frames(5);
     ASSERT_TRUE(theRat());
     EXPECT_TRUE(theRat()->isWaitDie) << "the spikes hurt it";
 }

@@ -7,7 +7,7 @@
 #include "src/PlayLevels/rats/tela/ClassZaraza.h"
 
 namespace {
-const std::string kLevels = std::string(RATS_SOURCE_DIR) + "/tests/game/rats/hazards/levels/";
+const std::string kLevels = "game/rats/hazards/levels/";
 }  // namespace
 
 class HazardReplay : public RatsPlay, public ::testing::WithParamInterface<const char*> {
@@ -22,18 +22,18 @@ protected:
 };
 
 TEST_P(HazardReplay, RecordedShotsWinTheLevel) {
-    std::string doc = readTextFile(kLevels + GetParam() + ".xml");
-    auto shots = ScenarioRunner::parseShots(readTextFile(kLevels + GetParam() + ".shots"));
+    std::string doc = fixture(kLevels + GetParam() + ".xml");
+    auto shots = ShotList::parse(fixture(kLevels + GetParam() + ".shots"));
     ASSERT_FALSE(doc.empty());
     ASSERT_FALSE(shots.empty());
     load(doc);
-    EXPECT_EQ(runner.run(shots, 3000), ClassPlayLevel::LEVEL_WIN) << "after " << runner.frameNumber() << " frames";
+    EXPECT_EQ(run(shots, 3000), ClassPlayLevel::LEVEL_WIN) << replay().summary();
 }
 
 // Without a shot the rat sits unhurt on its shelf, and with cores still queued there is no verdict.
 TEST_P(HazardReplay, NoShotNoWin) {
-    load(readTextFile(kLevels + GetParam() + ".xml"));
-    EXPECT_EQ(runner.run({}, 200), "");
+    load(fixture(kLevels + GetParam() + ".xml"));
+    EXPECT_EQ(run({}, 200), "");
     ASSERT_FALSE(ClassBaseRat::arrRats.empty());
     EXPECT_FALSE(ClassBaseRat::arrRats[0]->isWaitDie);
 }

@@ -36,7 +36,7 @@ TEST_F(HazardFixture, TrapStaysOpenOnTheFloorAlone) {
     EXPECT_EQ(trap->movie->parent(), nullptr) << "the jaws alone show the trap";
     EXPECT_EQ(trap->parent(), ClassLayers::spriteFire.get());
     for (const char* s : {"s1", "s2", "s3", "s4"}) EXPECT_FALSE(trap->partM1->movie->getChildByName(s)->visible());
-    passes(60);
+    frames(60);
     EXPECT_FALSE(trap->isStartWas) << "touching the floor sets no contact flag";
     EXPECT_NEAR(hingeAngle(*trap), 0, 0.02);
     // The trap stands before its jaws in the walk, so it reads their flags before they clear them.
@@ -54,7 +54,7 @@ TEST_F(HazardFixture, TrapSnapsShutOnABoxAndLocksAfterEightyUpdates) {
     ASSERT_TRUE(trap);
     int pass = 0;
     while (!trap->isStartWas && pass < 60) {
-        passes(1);
+        frames(1);
         ++pass;
     }
     ASSERT_TRUE(trap->isStartWas);
@@ -66,15 +66,15 @@ TEST_F(HazardFixture, TrapSnapsShutOnABoxAndLocksAfterEightyUpdates) {
     EXPECT_FLOAT_EQ(trap->joint->GetMaxMotorTorque(), 80);
     int timerAfterSnap = trap->timerStart;
     EXPECT_EQ(timerAfterSnap, 79) << "the snapping update counts too";
-    passes(79);
+    frames(79);
     EXPECT_TRUE(trap->isMovieSh);
-    passes(1);
+    frames(1);
     EXPECT_FALSE(trap->isMovieSh);
     EXPECT_TRUE(trap->joint->IsLimitEnabled());
     EXPECT_FALSE(trap->joint->IsMotorEnabled());
     EXPECT_LT(hingeAngle(*trap), -0.5) << "the bar turned down onto the plate";
     double shut = hingeAngle(*trap);
-    passes(30);
+    frames(30);
     EXPECT_NEAR(hingeAngle(*trap), shut, 0.05);
     EXPECT_TRUE(trap->isStartWas);
 }

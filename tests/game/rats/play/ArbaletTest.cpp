@@ -1,7 +1,9 @@
 // The crossbow's aim: choice of the crossbow, rotation, impulse, shot and cancel; the preview.
+#include <algorithm>
 #include <cmath>
 
 #include "RatsPlayFixture.h"
+#include "runtime/app/Runtime.h"
 #include "src/PlayLevels/rats/ClassControlTrace.h"
 #include "src/PlayLevels/rats/ClassSled.h"
 #include "src/PlayLevels/rats/cores/ClassCoreStown.h"
@@ -53,43 +55,67 @@ TEST_F(ArbaletTest, NearestCrossbowWinsAndTheFirstOnATie) {
 }
 
 TEST_F(ArbaletTest, ReleaseWithin50PxCancelsAndBeyondShoots) {
-    auto& l = load(level(rat(600, 405), "ss"));
+    load(level(rat(600, 405), "ss"));
     frames(2);
     auto arb = ClassArbalet::arrArb.at(0);
     auto queue = ClassControlCores::getInstance();
     const rt::Point o = arb->getPosition();
+    rt::Runtime& input = game().runtime();
 
-    ClassArbalet::setPress({o.x + 10, o.y});
+    input.queuePointerDown(o.x + 10, o.y);
+    frames(1);
     EXPECT_TRUE(arb->isAim);
     EXPECT_DOUBLE_EQ(queue->arrObjectCores.front()->scaleX(), 1.6);
-    arb->release({o.x + 50.9, o.y});
+    input.queuePointerUp(o.x + 50.9, o.y);
+    frames(1);
     EXPECT_FALSE(arb->isAim);
     EXPECT_EQ(queue->getCurCountCores(), 2);
     EXPECT_DOUBLE_EQ(queue->arrObjectCores.front()->scaleX(), 1.3);
 
-    // A press far away and a release at once: the shot goes toward the press point.
-    ClassArbalet::setPress({o.x + 200, o.y - 200});
-    arb->release({o.x + 51, o.y});
+    // A press far away and a release within the same frame: the shot goes toward the press point.
+    const rt::Point m{o.x + 200, o.y - 200};
+    input.queuePointerDown(m.x, m.y);
+    input.queuePointerUp(o.x + 51, o.y);
+    frames(1);
     EXPECT_EQ(queue->getCurCountCores(), 1);
     ASSERT_TRUE(ClassArbalet::objectBomb);
     auto core = ClassArbalet::objectBomb;
     ASSERT_TRUE(core->body);
+    // Toward the press point from the mark, with the power of that distance; the core has flown
+    // one step of the world since.
     b2Vec2 v = core->body->GetLinearVelocity();
-    // Toward the press point from the mark, with the power of that distance.
-    rt::Point s = arb->startPointBorBomb, m{o.x + 200, o.y - 200};
+    v.y -= 9.0f / 20;
+    rt::Point s = arb->startPointBorBomb;
     double dist = std::hypot(m.x - s.x, m.y - s.y);
     EXPECT_NEAR(std::atan2(v.y, v.x), std::atan2(m.y - s.y, m.x - s.x), 0.01);
     EXPECT_NEAR(std::hypot(v.x, v.y), (100 + 250 * dist / 350) / 20 / 0.9, 0.05);
-    EXPECT_FLOAT_EQ(core->body->GetAngularVelocity(), 2);
     EXPECT_FALSE(ClassArbalet::isEndCores);
-    EXPECT_EQ(ClassBaseLevel::arrNewObjectGame.back(), core);
+    EXPECT_TRUE(std::find(ClassBaseLevel::arrGameObjects.begin(), ClassBaseLevel::arrGameObjects.end(), core) !=
+                ClassBaseLevel::arrGameObjects.end())
+        << "the fired core joined the level";
 
-    ClassArbalet::setPress({o.x + 200, o.y});
-    arb->release({o.x + 200, o.y});
+    input.queuePointerDown(o.x + 200, o.y);
+    input.queuePointerUp(o.x + 200, o.y);
+    frames(1);
     EXPECT_TRUE(ClassArbalet::isEndCores);
-    ClassArbalet::setPress({o.x + 200, o.y});
+    input.queuePointerDown(o.x + 200, o.y);
+    frames(1);
     EXPECT_FALSE(arb->isAim) << "an empty queue starts no aim";
-    (void)l;
+    input.queuePointerUp(o.x + 200, o.y);
+}
+
+TEST_F(ArbaletTest, AFiredCoreSpinsAndQueuesForTheLevel) {
+    load(level(rat(600, 405), "s"));
+    frames(2);
+    auto arb = ClassArbalet::arrArb.at(0);
+    const rt::Point o = arb->getPosition();
+    ClassArbalet::setPress({o.x + 200, o.y - 200});
+    arb->release({o.x + 200, o.y - 200});
+    auto core = ClassArbalet::objectBomb;
+    ASSERT_TRUE(core && core->body);
+    EXPECT_FLOAT_EQ(core->body->GetAngularVelocity(), 2);
+    EXPECT_EQ(ClassBaseLevel::arrNewObjectGame.back(), core);
+    EXPECT_TRUE(ClassArbalet::isEndCores);
 }
 
 TEST_F(ArbaletTest, DragTurnsTheCrossbowAndDrawsThePreview) {
@@ -97,8 +123,8 @@ TEST_F(ArbaletTest, DragTurnsTheCrossbowAndDrawsThePreview) {
     frames(1);
     auto arb = ClassArbalet::arrArb.at(0);
     const rt::Point o = arb->getPosition();
-    ScenarioRunner::Shot shot{2, {o.x + 5, o.y}, {o.x + 200, o.y - 100}, 5};
-    runner.run({shot}, 4);
+    Shot shot{2, {o.x + 5, o.y}, {o.x + 200, o.y - 100}, 5};
+    run({shot}, 4);
     EXPECT_TRUE(arb->isAim);
     EXPECT_TRUE(arb->isRotate);
     EXPECT_NEAR(arb->rotation(), arb->rotationTo({o.x + 200, o.y - 100}), 1e-6);

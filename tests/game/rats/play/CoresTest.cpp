@@ -1,4 +1,4 @@
-// The five cores in play: each fired by the crossbow through the scenario runner.
+// The five cores in play: each fired by the crossbow through the pointer.
 #include "RatsPlayFixture.h"
 #include "src/PlayLevels/rats/cores/ClassCoreBomb.h"
 #include "src/PlayLevels/rats/cores/ClassCoreChees.h"
@@ -34,8 +34,8 @@ TEST_F(CoresTest, EveryCoreHasTheFixedMassOnceFired) {
 TEST_F(CoresTest, StoneFadesAwayAfterItsFirstContact) {
     auto& l = load(level(rat(600, 405), "ss"));
     auto arb = ClassArbalet::arrArb.at(0);
-    std::vector<ScenarioRunner::Shot> shots = shotAt(*arb, {300, 420});
-    runner.run(shots, 8);
+    std::vector<Shot> shots = shotAt(*arb, {300, 420});
+    run(shots, 8);
     auto stone = fired<ClassCoreStown>();
     ASSERT_TRUE(stone);
     int framesToContact = 0;
@@ -54,20 +54,20 @@ TEST_F(CoresTest, StoneFadesAwayAfterItsFirstContact) {
 TEST_F(CoresTest, StickyBombSticksToARatAndItsBlastKillsIt) {
     load(level(rat(500, 405), "b"));
     auto arb = ClassArbalet::arrArb.at(0);
-    std::string verdict = runner.run(shotAt(*arb, {500, 400}), 400);
+    std::string result = run(shotAt(*arb, {500, 400}), 400);
     auto bomb = fired<ClassCoreBomb>();
     ASSERT_TRUE(bomb);
     EXPECT_TRUE(bomb->isBlast);
     ASSERT_FALSE(bomb->arrContactObject.empty());
     EXPECT_TRUE(std::dynamic_pointer_cast<ClassBaseRat>(bomb->arrContactObject.front().lock()));
-    EXPECT_EQ(verdict, ClassPlayLevel::LEVEL_WIN);
+    EXPECT_EQ(result, ClassPlayLevel::LEVEL_WIN);
 }
 
 TEST_F(CoresTest, StickyBombWithoutContactNeverBlows) {
     load(level(rat(500, 405), "bs", false));
     auto arb = ClassArbalet::arrArb.at(0);
     const rt::Point o = arb->getPosition();
-    runner.run({ScenarioRunner::Shot{2, {o.x + 5, o.y}, {o.x + 300, o.y - 300}, 3}}, 60);
+    run({Shot{2, {o.x + 5, o.y}, {o.x + 300, o.y - 300}, 3}}, 60);
     auto bomb = fired<ClassCoreBomb>();
     ASSERT_TRUE(bomb);
     EXPECT_FALSE(bomb->isContactWas);
@@ -77,7 +77,7 @@ TEST_F(CoresTest, StickyBombWithoutContactNeverBlows) {
 TEST_F(CoresTest, GasCanisterPuffsOnlyAtRestAndDiesWithTheVerdict) {
     auto& l = load(level(rat(600, 405), "gs"));
     auto arb = ClassArbalet::arrArb.at(0);
-    runner.run(shotAt(*arb, {330, 415}), 8);
+    run(shotAt(*arb, {330, 415}), 8);
     auto gaz = fired<ClassCoreGaz>();
     ASSERT_TRUE(gaz);
     EXPECT_TRUE(ClassNewSmoke::arrSmoke.empty()) << "no puff in flight";
@@ -91,27 +91,26 @@ TEST_F(CoresTest, GasCanisterPuffsOnlyAtRestAndDiesWithTheVerdict) {
 TEST_F(CoresTest, GasSmokeMakesANearbyRatCoughAndDie) {
     load(level(rat(300, 405), "g"));
     auto arb = ClassArbalet::arrArb.at(0);
-    EXPECT_EQ(runner.run(shotAt(*arb, {270, 415}), 1500), ClassPlayLevel::LEVEL_WIN);
+    EXPECT_EQ(run(shotAt(*arb, {270, 415}), 1500), ClassPlayLevel::LEVEL_WIN);
 }
 
 TEST_F(CoresTest, InfectionVialHitsARatInfectsItAndBursts) {
     load(level(rat(450, 405), "z"));
     auto arb = ClassArbalet::arrArb.at(0);
-    std::string verdict = runner.run(shotAt(*arb, {450, 400}), 30);
+    run(shotAt(*arb, {450, 400}), 30);
     auto vial = fired<ClassCoreZaraza>();
     ASSERT_TRUE(vial);
     int n = 0;
     while (!ClassBaseRat::arrRats.front()->isZaraza && n++ < 100) frames(1);
     EXPECT_TRUE(ClassBaseRat::arrRats.front()->isZaraza);
     EXPECT_FALSE(vial->body && vial->body->IsEnabled()) << "the vial leaves the simulation at its first contact";
-    verdict = runner.run({}, 2000);
-    EXPECT_EQ(verdict, ClassPlayLevel::LEVEL_WIN);
+    EXPECT_EQ(run({}, 2000), ClassPlayLevel::LEVEL_WIN);
 }
 
 TEST_F(CoresTest, CheeseThatHitsARatIsEatenAtOnce) {
     load(level(rat(450, 405), "c"));
     auto arb = ClassArbalet::arrArb.at(0);
-    runner.run(shotAt(*arb, {450, 400}), 200);
+    run(shotAt(*arb, {450, 400}), 200);
     auto cheese = fired<ClassCoreChees>();
     ASSERT_TRUE(cheese);
     EXPECT_TRUE(cheese->isContactRats);
@@ -122,7 +121,7 @@ TEST_F(CoresTest, CheeseThatHitsARatIsEatenAtOnce) {
 TEST_F(CoresTest, LandedCheeseSmellsAfterItsWaitAndLuresARat) {
     load(level(rat(560, 405), "c"));
     auto arb = ClassArbalet::arrArb.at(0);
-    runner.run(shotAt(*arb, {400, 415}), 8);
+    run(shotAt(*arb, {400, 415}), 8);
     auto cheese = fired<ClassCoreChees>();
     ASSERT_TRUE(cheese);
     int n = 0;
@@ -136,7 +135,7 @@ TEST_F(CoresTest, LandedCheeseSmellsAfterItsWaitAndLuresARat) {
     EXPECT_FALSE(ClassAromat::arrAromat.empty());
     std::weak_ptr<ClassCoreChees> weak = cheese;
     cheese.reset();
-    EXPECT_EQ(runner.run({}, 1500), ClassPlayLevel::LEVEL_LOSE) << "a fed rat still stands";
+    EXPECT_EQ(run({}, 1500), ClassPlayLevel::LEVEL_LOSE) << "a fed rat still stands";
     auto gone = weak.lock();
     ASSERT_TRUE(gone);
     EXPECT_TRUE(gone->isContactRats) << "the lured rat reached the cheese and ate it";
@@ -145,24 +144,24 @@ TEST_F(CoresTest, LandedCheeseSmellsAfterItsWaitAndLuresARat) {
 TEST_F(CoresTest, AStoneThatHitsARatDoesNotKillIt) {
     load(level(rat(450, 405), "ss"));
     auto arb = ClassArbalet::arrArb.at(0);
-    runner.run(shotAt(*arb, {450, 400}), 120);
-    EXPECT_TRUE(runner.verdict().empty());
+    run(shotAt(*arb, {450, 400}), 120);
+    EXPECT_TRUE(verdict().empty());
     EXPECT_FALSE(ClassBaseRat::arrRats.front()->isDie);
 }
 
 TEST_F(CoresTest, SpendingEveryCoreWithRatsAliveLosesAfterTheStillnessCount) {
     auto& l = load(level(rat(600, 405), "s"));
     auto arb = ClassArbalet::arrArb.at(0);
-    runner.run(shotAt(*arb, {300, 420}), 10);
+    run(shotAt(*arb, {300, 420}), 10);
     ASSERT_TRUE(ClassArbalet::isEndCores);
     // The stone rests, fades 51 updates after its first contact and leaves; then 51 quiet passes.
     int lostAt = 0;
-    while (runner.verdict().empty() && lostAt < 400) {
+    while (verdict().empty() && lostAt < 400) {
         EXPECT_FALSE(l.isLoseByStillness() && !ClassBaseBomb::arrCores.empty());
-        runner.frame();
+        frames(1);
         ++lostAt;
     }
-    EXPECT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_LOSE);
+    EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_LOSE);
     EXPECT_TRUE(ClassBaseBomb::arrCores.empty());
 }
 

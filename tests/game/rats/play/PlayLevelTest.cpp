@@ -1,16 +1,17 @@
 // The play level's pass: the first frame's four passes, the score countdown, the verdicts and
 // their guards, the stillness counter and the keys.
 #include "RatsPlayFixture.h"
-#include "runtime/events/KeyboardEvent.h"
-#include "src/Tela/ClassControlCores.h"
+#include "runtime/app/Runtime.h"
+#include "src/shell/ClassKeys.h"
 
 using PlayLevelTest = RatsPlay;
 
 TEST_F(PlayLevelTest, ALevelWithoutRatsIsWonOnItsFirstFrame) {
     load(level("", "s"));
     frames(1);
-    EXPECT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_WIN);
-    EXPECT_EQ(runner.scoreAtVerdict(), 1000);
+    EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_WIN);
+    EXPECT_EQ(replay().verdictFrame(), 1);
+    EXPECT_EQ(replay().scoreAtVerdict(), 1000);
 }
 
 TEST_F(PlayLevelTest, ScoreFirstDropsOnTheThirdFrameThenEverySixPasses) {
@@ -28,9 +29,7 @@ TEST_F(PlayLevelTest, ScoreFirstDropsOnTheThirdFrameThenEverySixPasses) {
     EXPECT_EQ(l.getScores(), 998);
     frames(6);
     EXPECT_EQ(l.getScores(), 997);
-    int changes = 0;
-    for (const auto& e : runner.events) changes += e == ClassPlayLevel::LEVEL_CHANGESCORE;
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_CHANGESCORE), 3);
 }
 
 TEST_F(PlayLevelTest, ScoreStopsOnceTheLastCoreIsFiredAndNeverGoesBelowZero) {
@@ -42,23 +41,23 @@ TEST_F(PlayLevelTest, ScoreStopsOnceTheLastCoreIsFiredAndNeverGoesBelowZero) {
     EXPECT_EQ(l.getScores(), held);
     ClassArbalet::isEndCores = false;
     l.scores = 0.5;
-    runner.events.clear();
+    std::size_t seen = replay().events().size();
     frames(12);
     EXPECT_EQ(l.getScores(), 0);
-    EXPECT_TRUE(runner.events.empty()) << "a drop below zero sends nothing";
+    EXPECT_EQ(replay().events().size(), seen) << "a drop below zero sends nothing";
 }
 
 TEST_F(PlayLevelTest, SpentCoresAndStillnessLoseAfter51QuietPasses) {
     // No core at all: the registry of cores is empty from the start.
     auto& l = load(level(rat(600, 405), ""));
     frames(5);
-    EXPECT_TRUE(runner.verdict().empty());
+    EXPECT_TRUE(verdict().empty());
     int quietFrames = 0;
-    while (runner.verdict().empty() && quietFrames < 200) {
+    while (verdict().empty() && quietFrames < 200) {
         frames(1);
         ++quietFrames;
     }
-    EXPECT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_LOSE);
+    EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_LOSE);
     EXPECT_GT(l.timeStopObject, 50);
     EXPECT_TRUE(l.isStopAllLong);
 }
@@ -68,7 +67,7 @@ TEST_F(PlayLevelTest, AQueuedCoreHoldsTheStillnessLossOff) {
     frames(120);
     EXPECT_TRUE(l.isStopAllLong);
     EXPECT_FALSE(l.isLoseByStillness());
-    EXPECT_TRUE(runner.verdict().empty());
+    EXPECT_TRUE(verdict().empty());
 }
 
 TEST_F(PlayLevelTest, StillnessCounterResetsWhenABodyMoves) {
@@ -90,38 +89,27 @@ TEST_F(PlayLevelTest, StillnessCounterResetsWhenABodyMoves) {
 TEST_F(PlayLevelTest, OneVerdictOnlyAndTheScoreGoesOnAfterIt) {
     auto& l = load(level("", "ss"));
     frames(1);
-    ASSERT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_WIN);
+    ASSERT_EQ(verdict(), ClassPlayLevel::LEVEL_WIN);
     l.setLose();
     l.setWin();
-    int verdicts = 0;
-    for (const auto& e : runner.events) verdicts += e == ClassPlayLevel::LEVEL_WIN || e == ClassPlayLevel::LEVEL_LOSE;
-    EXPECT_EQ(verdicts, 1);
-    double at = runner.scoreAtVerdict();
+    EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_WIN) + countEvents(ClassPlayLevel::LEVEL_LOSE), 1);
+    double at = replay().scoreAtVerdict();
     frames(12);
     EXPECT_LT(l.getScores(), at) << "cores remain, so the countdown goes on under the result panel";
 }
 
 TEST_F(PlayLevelTest, ARatThatFallsOffTheFieldLosesTheLevel) {
     load(level(rat(600, 300), "s", false));
-    EXPECT_EQ(runner.run({}, 300), ClassPlayLevel::LEVEL_LOSE);
+    EXPECT_EQ(run({}, 300), ClassPlayLevel::LEVEL_LOSE);
 }
 
-TEST_F(PlayLevelTest, RestartAndChordKeysActOncePerLevel) {
+TEST_F(PlayLevelTest, RestartKeyActsOncePerLevel) {
     auto& l = load(level(rat(600, 405), "s"));
     frames(1);
-    ClassKeys::setChordKeyCode(ClassKeys::KEY_E);
-    rt::KeyboardEvent down(rt::KeyboardEvent::KEY_DOWN);
-    down.keyCode = ClassKeys::KEY_R;
-    ClassKeys::onKeyDown(down);
+    game().runtime().queueKeyDown(ClassKeys::KEY_R);
     frames(3);
-    ClassKeys::destroy();
-    int resets = 0, nexts = 0;
-    for (const auto& e : runner.events) {
-        resets += e == ClassPlayLevel::LEVEL_RESET;
-        nexts += e == ClassPlayLevel::LEVEL_NEXT;
-    }
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(nexts, 0);
+    EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_RESET), 1) << "held for three frames, sent once";
+    EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_NEXT), 0);
     EXPECT_FALSE(l.isStartListenenKeys);
 }
 
@@ -129,16 +117,9 @@ TEST_F(PlayLevelTest, TheDeveloperChordMovesOnWithoutAVerdict) {
     load(level(rat(600, 405), "s"));
     frames(1);
     ClassKeys::setChordKeyCode(ClassKeys::KEY_E);
-    for (std::uint32_t code : {ClassKeys::KEY_CTRL, ClassKeys::KEY_SHIFT, ClassKeys::KEY_ALT, ClassKeys::KEY_E}) {
-        rt::KeyboardEvent down(rt::KeyboardEvent::KEY_DOWN);
-        down.keyCode = code;
-        if (code == ClassKeys::KEY_ALT) down.altKey = true;
-        ClassKeys::onKeyDown(down);
-    }
+    for (std::uint32_t code : {ClassKeys::KEY_CTRL, ClassKeys::KEY_SHIFT, ClassKeys::KEY_ALT, ClassKeys::KEY_E})
+        game().runtime().queueKeyDown(code);
     frames(2);
-    ClassKeys::destroy();
-    int nexts = 0;
-    for (const auto& e : runner.events) nexts += e == ClassPlayLevel::LEVEL_NEXT;
-    EXPECT_EQ(nexts, 1);
-    EXPECT_TRUE(runner.verdict().empty());
+    EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_NEXT), 1);
+    EXPECT_TRUE(verdict().empty());
 }

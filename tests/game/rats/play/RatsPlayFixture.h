@@ -1,16 +1,16 @@
 #pragma once
-// Builds play levels from small documents on the game's own art and runs them through the
-// scenario runner; checks that every registry is empty again after the level is gone.
+// Small level documents on the game's own art, played by the game itself (as the editor's working
+// level, on the play screen), with the frames stepped and the shots fired through the pointer; and
+// the aim that lands a crossbow's core on a point of the field.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "runtime/display/MovieClip.h"
 #include "src/PlayLevels/rats/ClassArbalet.h"
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
-#include "src/program/LevelSource.h"
-#include "src/PlayLevels/rats/ScenarioRunner.h"
 #include "src/PlayLevels/rats/cores/ClassAromat.h"
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"
 #include "src/PlayLevels/rats/cores/ClassCoreGaz.h"
@@ -18,27 +18,11 @@
 #include "src/PlayLevels/rats/cores/ClassSmokeZaraza.h"
 #include "src/PlayLevels/rats/tela/ClassBaseRat.h"
 #include "src/Tela/ClassBaseBody.h"
-#include "src/shell/ClassKeys.h"
-#include "src/shell/ClassSetDataGame.h"
+#include "support/GameFixture.h"
 
-// The whole text of a fixture file ("" when it cannot be read).
-inline std::string readTextFile(const std::string& path) { return LevelSource::readText(path); }
-
-class RatsPlay : public ::testing::Test {
+class RatsPlay : public GameFixture {
 protected:
-    void SetUp() override { ClassSetDataGame::tekLevel = 1; }
-    void TearDown() override {
-        runner.close();
-        EXPECT_TRUE(ClassBaseBody::arrObject.empty());
-        EXPECT_TRUE(ClassBaseBomb::arrCores.empty());
-        EXPECT_TRUE(ClassCoreGaz::arrGaz.empty());
-        EXPECT_TRUE(ClassNewSmoke::arrSmoke.empty());
-        EXPECT_TRUE(ClassSmokeZaraza::arrSmZar.empty());
-        EXPECT_TRUE(ClassAromat::arrAromat.empty());
-        EXPECT_TRUE(ClassArbalet::arrArb.empty());
-        EXPECT_TRUE(ClassBaseRat::arrRats.empty());
-        EXPECT_FALSE(ClassArbalet::objectBomb);
-    }
+    using GameFixture::level;
 
     // A level of a floor across the field, a crossbow at the left and the given bodies and cores.
     static std::string level(const std::string& bodies, const std::string& cores, bool floor = true) {
@@ -53,13 +37,17 @@ protected:
                "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
     }
 
+    // Plays the document; its level on the stage, none of its frames run yet.
     ClassPlayLevel& load(const std::string& text) {
-        std::string reason;
-        EXPECT_TRUE(runner.load(text, &reason)) << reason;
-        return runner.level();
+        playDocument(text);
+        return level();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) runner.frame();
+    const std::string& verdict() { return replay().verdict(); }
+    int countEvents(const std::string& reason, std::size_t from = 0) {
+        int n = 0;
+        const auto& events = replay().events();
+        for (std::size_t i = from; i < events.size(); ++i) n += events[i] == reason;
+        return n;
     }
 
     // The aim point that makes the crossbow's core, launched at the given angle (degrees above the
@@ -95,11 +83,10 @@ protected:
         }
         return {s.x + dir.x * lo, s.y + dir.y * lo};
     }
-    // A shot list of one shot at frame 2 that lands the core on the target.
-    static std::vector<ScenarioRunner::Shot> shotAt(ClassArbalet& arb, const rt::Point& target, double angle = 45) {
+    // A shot list of one shot at frame 2 that lands the core on the target: pressed on the field
+    // beside the crossbow, released at the aim.
+    static std::vector<Shot> shotAt(ClassArbalet& arb, const rt::Point& target, double angle = 45) {
         rt::Point o = arb.getPosition();
-        return {ScenarioRunner::Shot{2, {o.x + 5, o.y}, aimAt(arb, target, angle), 3}};
+        return {Shot{2, {o.x + 5, o.y}, aimAt(arb, target, angle), 3}};
     }
-
-    ScenarioRunner runner;
 };

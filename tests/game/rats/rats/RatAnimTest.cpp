@@ -52,7 +52,6 @@ TEST_F(RatAnim, NewRatGrinsAndEveryLabelExistsInTheArt) {
 }
 
 TEST_F(RatAnim, LooksAlternateBetweenConsecutiveRats) {
-    ClassBaseRat::numFramePart = 1;
     load(rat(300, 400) + rat(400, 400));
     auto look = [](const ClassBaseRat& r) {
         auto body = std::dynamic_pointer_cast<ClassPart>(r.movie->getChildByName("body"));
@@ -128,19 +127,21 @@ TEST_F(RatAnim, DeathFlingsAlternatelyLeftThenRightAndPassesThroughTheFloor) {
     EXPECT_TRUE(ClassBaseRat::arrRats.empty());
 }
 
-TEST_F(RatAnim, EscapeCountsOnlyForARatNoBombHolds) {
+TEST_F(RatAnim, ARatOutOfTheFieldEscapesAndLoses) {
     load(rat(300, 400) + rat(745, 300));
     frames(1);
     EXPECT_FALSE(rat(0)->isOutOfScreen);
     EXPECT_TRUE(rat(1)->isOutOfScreen);
-    EXPECT_EQ(runner.verdict(), ClassPlayLevel::LEVEL_LOSE);
-    runner.close();
+    EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_LOSE);
+}
+
+TEST_F(RatAnim, ARatABombHoldsDoesNotEscape) {
     load(rat(300, 400) + rat(500, 300));
     rat(1)->setBombJoint();
     rat(1)->body->SetTransform(b2Vec2(25, 10), 0);
     frames(1);
     EXPECT_FALSE(rat(1)->isOutOfScreen);
-    EXPECT_EQ(runner.verdict(), "");
+    EXPECT_EQ(verdict(), "");
 }
 
 TEST_F(RatAnim, CollisionRule) {

@@ -91,7 +91,7 @@ TEST_F(RatHazard, FireHurtsAndPainNeverEnds) {
     // The squeal loops on its inner label and keeps its priority.
     EXPECT_EQ(label(*r), "v1");
     EXPECT_EQ(r->priotity, 50);
-    EXPECT_EQ(runner.verdict(), "");
+    EXPECT_EQ(verdict(), "");
 }
 
 TEST_F(RatHazard, TrapPainKillsOnTheFortySixthCall) {
@@ -136,11 +136,11 @@ TEST_F(RatHazard, BoardOnTheHeadKillsAfterTwoFramesOfSquealButABlowFromBelowDoes
     int squealFrame = -1;
     for (int i = 0; i < 60 && !hit->isDie; ++i) {
         frames(1);
-        if (squealFrame < 0 && hit->isBreak) squealFrame = runner.frameNumber();
+        if (squealFrame < 0 && hit->isBreak) squealFrame = frameNumber();
     }
     ASSERT_GT(squealFrame, 0) << "the falling block did not break the rat";
     EXPECT_TRUE(hit->isDie);
-    EXPECT_EQ(runner.frameNumber() - squealFrame, 2);
+    EXPECT_EQ(frameNumber() - squealFrame, 2);
     frames(1);
     EXPECT_EQ(label(*hit), "смерть2");
     // The rat dropped onto the static block lands hard, from below: it lives.

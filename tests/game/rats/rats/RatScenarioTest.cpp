@@ -3,8 +3,8 @@
 
 class RatScenario : public RatFixture {
 protected:
-    static ScenarioRunner::Shot shot(double ax, double ay) {
-        ScenarioRunner::Shot s;
+    static Shot shot(double ax, double ay) {
+        Shot s;
         s.frame = 2;
         s.press = {75, 380};
         s.aim = {ax, ay};
@@ -19,7 +19,7 @@ protected:
 TEST_F(RatScenario, StoneKnocksABlockOntoTheRatAndTheBlowKillsIt) {
     load(blockOnPillar());
     auto r = rat(0);
-    EXPECT_EQ(runner.run({shot(180, 240)}, 400), ClassPlayLevel::LEVEL_WIN);
+    EXPECT_EQ(run({shot(180, 240)}, 400), ClassPlayLevel::LEVEL_WIN);
     EXPECT_TRUE(r->isBreak);
     EXPECT_EQ(r->numSmert, "2");
 }
@@ -27,6 +27,6 @@ TEST_F(RatScenario, StoneKnocksABlockOntoTheRatAndTheBlowKillsIt) {
 TEST_F(RatScenario, AShotThatMissesTheBlockLosesOnceEverythingIsStill) {
     load(blockOnPillar());
     auto r = rat(0);
-    EXPECT_EQ(runner.run({shot(126, 400)}, 600), ClassPlayLevel::LEVEL_LOSE);
+    EXPECT_EQ(run({shot(126, 400)}, 600), ClassPlayLevel::LEVEL_LOSE);
     EXPECT_FALSE(r->isDie);
 }
