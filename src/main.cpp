@@ -26,6 +26,7 @@
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Application.h"
+#include "runtime/core/StopSignal.h"
 #include "src/program/GameSession.h"
 #include "src/program/LevelReplay.h"
 #include "src/program/ShotList.h"
@@ -150,7 +151,8 @@ int replay(const Args& a) {
         const int level = a.level.value_or(levelOfFile(a.replay));
         bool ready = game.error().empty() && game.startUp() && (!a.document.empty() || game.openLevel(level)) && run.attach();
         if (!ready) {
-            std::fprintf(stderr, "rats: cannot start the level: %s\n", game.error().empty() ? "no play screen" : game.error().c_str());
+            if (rt::StopSignal::pending()) code = 0;
+            else std::fprintf(stderr, "rats: cannot start the level: %s\n", game.error().empty() ? "no play screen" : game.error().c_str());
         } else {
             run.setShots(shots);
             const int limit = a.limit > 0 ? a.limit : shots.back().frame + 3000;
@@ -158,7 +160,8 @@ int replay(const Args& a) {
                 run.run(limit);
                 std::printf("%s\n", run.summary().c_str());
                 std::fflush(stdout);
-                code = run.verdict() == "LEVEL_WIN" ? 0 : 1;
+                // Stopped by a signal, the program ends cleanly with 0 whatever the replay came to.
+                code = run.verdict() == "LEVEL_WIN" || rt::StopSignal::pending() ? 0 : 1;
             } else {
                 // The recorded hand plays; once its last release is in, the player has the pointer.
                 rt::Runtime& runtime = game.runtime();

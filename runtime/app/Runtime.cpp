@@ -15,6 +15,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/MainQueue.h"
+#include "runtime/core/StopSignal.h"
 #include "runtime/core/Timer.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/BitmapData.h"
@@ -294,6 +295,8 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
     }
     im.stage = std::make_shared<Stage>();
     im.input = std::make_unique<InputRouter>(*im.stage);
+    // A SIGTERM or SIGINT ends the program orderly, headless or in a window.
+    StopSignal::install();
     InputRouter::setCurrent(im.input.get());
     if (!im.options.headless) im.openWindow();
     currentRuntime = this;
@@ -311,6 +314,14 @@ Runtime::~Runtime() {
 }
 
 Runtime* Runtime::current() { return currentRuntime; }
+
+void Runtime::takeStopSignal() {
+    static bool taken = false;
+    if (taken || !StopSignal::pending()) return;
+    taken = true;
+    Store::flushAll();
+    Application::instance().exit(0);
+}
 
 Stage& Runtime::stage() { return *impl_->stage; }
 std::shared_ptr<Stage> Runtime::stagePtr() { return impl_->stage; }
@@ -333,6 +344,7 @@ void Runtime::step() {
     // 2. due timers, polled I/O and posted tasks
     Timer::runDue();
     MainQueue::run();
+    takeStopSignal();
     if (!frames) return;
     // 3. timelines, 4. the per-frame event
     MovieClip::advanceAll();
@@ -355,8 +367,6 @@ int Runtime::run() {
         while (!app.exitRequested()) step();
         return app.exitCode();
     }
-    // A window closed by the player or a SIGTERM ends the loop orderly, with the stores flushed.
-    Store::installSignalFlush([] { Application::instance().exit(); });
     double next = Clock::nowMs();
     while (!app.exitRequested()) {
         double now = Clock::nowMs();
@@ -376,6 +386,7 @@ int Runtime::run() {
             im.dispatchQueued();
             Timer::runDue();
             MainQueue::run();
+            takeStopSignal();
             im.updateCursor();
             SDL_Delay(10);
             next = Clock::nowMs();

@@ -4,7 +4,8 @@
 // One frame (step) runs, in this order:
 //   1. input: queued pointer, keyboard and text events are dispatched (then hover is refreshed,
 //      so objects that moved under a resting pointer get their over/out);
-//   2. timers that are due, then polled I/O and tasks posted to the main thread;
+//   2. timers that are due, then polled I/O and tasks posted to the main thread, and a stop signal
+//      (SIGTERM, SIGINT) is taken: the stores are written out and the program asked to end (code 0);
 //   3. timeline advance of every playing clip (frame scripts of entered frames run here);
 //   4. the "enterFrame" broadcast to every object with such a listener, on stage or not;
 //   5. render (in a window every frame; headless only when asked).
@@ -87,6 +88,8 @@ public:
     bool writePng(const std::string& path);
 
 private:
+    // A stop signal has come: the stores are written out and the program is asked to end.
+    static void takeStopSignal();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

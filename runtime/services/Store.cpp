@@ -90,20 +90,6 @@ std::string timeStamp() {
     return buf;
 }
 
-volatile std::sig_atomic_t pendingSignal = 0;
-
-void onSignal(int sig) { pendingSignal = sig; }
-
-void armSignals() {
-    struct sigaction sa {};
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    // A second signal while the first waits for a frame ends the process the default way.
-    sa.sa_flags = SA_RESETHAND;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-}
-
 }  // namespace
 
 Store::Store(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
@@ -259,29 +245,6 @@ bool Store::flushAll() {
     bool ok = true;
     for (auto& [name, store] : registry()) ok = store->flush() && ok;
     return ok;
-}
-
-void Store::installSignalFlush(std::function<void()> onSignalDone) {
-    static std::function<void()> callback;
-    static bool polling = false;
-    callback = std::move(onSignalDone);
-    if (!polling) {
-        polling = true;
-        MainQueue::addPoller([] {
-            int sig = pendingSignal;
-            if (sig == 0) return;
-            pendingSignal = 0;
-            flushAll();
-            if (callback) {
-                callback();
-                armSignals();
-            } else {
-                std::signal(sig, SIG_DFL);
-                std::raise(sig);
-            }
-        });
-    }
-    armSignals();
 }
 
 void Store::resetForTests() { registry().clear(); }

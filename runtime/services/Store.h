@@ -10,8 +10,8 @@
 // - A store file that cannot be read or parsed is renamed aside to "<file>.corrupt-<time>" with a
 //   trace, and the store starts empty. If it cannot be renamed, the store refuses to flush rather
 //   than overwrite it.
-// - Orderly close: the runtime calls Store::flushAll() when the window closes; flushAll also runs at
-//   normal process exit, and installSignalFlush() makes SIGTERM and SIGINT flush on the main thread.
+// - Orderly close: the runtime calls Store::flushAll() when the window closes and when a stop signal
+//   (SIGTERM, SIGINT) is taken on the main thread; flushAll also runs at normal process exit.
 //
 // Where: the folder of the setting STORE_FOLDER ($XDG_DATA_HOME/rats, or ~/.local/share/rats),
 // read when a name is first opened; the file is "<name>.store" (bytes of the name other than
@@ -49,11 +49,6 @@ public:
 
     // Flushes every open store; true when all succeeded.
     static bool flushAll();
-
-    // SIGTERM and SIGINT set a flag that a frame poller picks up on the main thread: it flushes every
-    // store and then calls onSignal (the runtime's exit request). Without onSignal the process then
-    // ends as the signal would have ended it. A second signal before that ends the process at once.
-    static void installSignalFlush(std::function<void()> onSignal = {});
 
     // Forgets every open store without flushing, as if the process had been killed (tests).
     static void resetForTests();

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <csignal>
 #include <map>
+
+#include "runtime/core/StopSignal.h"
 
 namespace {
 
@@ -38,6 +41,17 @@ std::vector<std::optional<std::string>> FreshProcess::map(int count, const std::
     int next = 0;
     std::fflush(nullptr);  // nothing buffered may be written twice
     while (next < count || !running.empty()) {
+        if (rt::StopSignal::pending()) {
+            // Asked to stop: the copies at work are ended, and no more are made.
+            for (auto& [pid, c] : running) {
+                ::kill(pid, SIGKILL);
+                while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+                }
+                ::close(c.fd);
+            }
+            running.clear();
+            break;
+        }
         while (next < count && int(running.size()) < jobs) {
             int fds[2];
             if (::pipe(fds) != 0) {
@@ -52,6 +66,7 @@ std::vector<std::optional<std::string>> FreshProcess::map(int count, const std::
                 break;
             }
             if (pid == 0) {
+                rt::StopSignal::restoreDefault();
                 ::close(fds[0]);
                 std::string answer = work(next);
                 std::fflush(nullptr);
@@ -69,7 +84,7 @@ std::vector<std::optional<std::string>> FreshProcess::map(int count, const std::
         for (auto& [pid, c] : running)
             if (!c.eof) polls.push_back({c.fd, POLLIN, 0}), owners.push_back(pid);
         if (!polls.empty()) {
-            if (::poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR) {
+            if (::poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR) {  // a signal cuts the wait short
                 std::perror("fork: poll");
                 break;
             }

@@ -3,7 +3,8 @@
 // it stands (a game not yet started, or one waiting at its main menu or at a level's first frame)
 // and leaves it untouched, so one process can try many things as many fresh games would. The game
 // keeps its state in process-wide statics, so threads could not do this. A copy answers with bytes
-// through a pipe and ends without running destructors or flushing anything of this process.
+// through a pipe and ends without running destructors or flushing anything of this process. A stop
+// signal (rt::StopSignal) ends the copies at work and makes no more.
 #include <functional>
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "runtime/app/Runtime.h"
+#include "runtime/core/Application.h"
 #include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
 #include "src/program/GameSession.h"
 
@@ -80,7 +81,7 @@ void LevelReplay::frame() {
 }
 
 std::string LevelReplay::run(int limit) {
-    while (!level_.expired() && verdict_.empty() && frame_ < limit) {
+    while (!level_.expired() && verdict_.empty() && frame_ < limit && !rt::Application::instance().exitRequested()) {
         int before = frame_;
         frame();
         if (frame_ == before) break;  // the level no longer runs (it left the stage)

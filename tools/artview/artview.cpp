@@ -22,6 +22,7 @@
 #include "runtime/art/ArtError.h"
 #include "runtime/art/ArtLibrary.h"
 #include "runtime/art/SymbolDef.h"
+#include "runtime/core/StopSignal.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/render/CairoPainter.h"
@@ -149,6 +150,12 @@ int drawSheet(const ArtLibrary& lib, int columns, int cell, const std::string& o
     text(cr, "library '" + lib.name() + "': " + std::to_string(names.size()) + " symbols (* imported)", 8, 4, w - 16, "DejaVu Sans Bold 11", false);
     rt::CairoPainter painter;
     for (std::size_t i = 0; i < names.size(); ++i) {
+        // Stopped by a signal: nothing half-drawn is written.
+        if (rt::StopSignal::pending()) {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+            return 0;
+        }
         double cx = static_cast<double>(i % columns) * cell, cy = header + static_cast<double>(i / columns) * (cell + label);
         // A light checker shows what is transparent.
         for (int ty = 0; ty < cell; ty += 10)
@@ -211,6 +218,7 @@ int main(int argc, char** argv) {
     }
     if (library.empty() || out.empty() || (!sheet && symbol.empty())) return usage();
     if (!(scale > 0 && scale <= 64) || frame < 1 || cell < 40 || cell > 2000) return usage();
+    rt::StopSignal::install();
     try {
         auto lib = loadLibrary(library);
         return sheet ? drawSheet(*lib, columns, cell, out) : drawOne(*lib, symbol, frame, scale, out);

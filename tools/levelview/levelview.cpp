@@ -14,6 +14,7 @@
 #include <string>
 
 #include "runtime/app/Runtime.h"
+#include "runtime/core/StopSignal.h"
 #include "runtime/display/BitmapData.h"
 #include "src/program/GameSession.h"
 #include "src/program/LevelContactSheet.h"
@@ -47,11 +48,14 @@ int main(int argc, char** argv) {
         else return usage();
     }
     if ((source.empty() == sheet.empty()) || out.empty()) return usage();
+    rt::StopSignal::install();
 
     if (!sheet.empty()) {
         int first = 0, last = -1;
         if (std::sscanf(sheet.c_str(), "%d-%d", &first, &last) != 2 || first < 1 || last < first) return usage();
-        if (!LevelContactSheet::builtIn(first, last)->savePng(out)) {
+        auto image = LevelContactSheet::builtIn(first, last);
+        if (rt::StopSignal::pending()) return 0;
+        if (!image->savePng(out)) {
             std::fprintf(stderr, "levelview: cannot write %s\n", out.c_str());
             return 1;
         }
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
     GameSession game(level.sessionOptions(store.path()));
     LevelReplay run(game);
     if (!level.reach(game) || !run.attach()) {
+        if (rt::StopSignal::pending()) return 0;
         std::fprintf(stderr, "levelview: cannot start the level: %s\n", game.error().empty() ? "no play screen" : game.error().c_str());
         return 1;
     }
@@ -75,8 +80,10 @@ int main(int argc, char** argv) {
         run.run((shots.empty() ? 0 : shots.back().frame) + 3000);
         std::printf("%s\n", run.summary().c_str());
     } else {
-        for (int i = 0; i < frames; ++i) run.frame();
+        for (int i = 0; i < frames && !rt::StopSignal::pending(); ++i) run.frame();
     }
+    // Stopped by a signal: nothing half-done is written.
+    if (rt::StopSignal::pending()) return 0;
     if (!game.runtime().writePng(out)) {
         std::fprintf(stderr, "levelview: cannot write %s\n", out.c_str());
         return 1;

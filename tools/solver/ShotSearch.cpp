@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "runtime/core/StopSignal.h"
 #include "src/program/ShotList.h"
 
 namespace {
@@ -29,7 +30,7 @@ double ShotSearch::elapsed() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-bool ShotSearch::outOfTime() const { return elapsed() > config_.timeLimit; }
+bool ShotSearch::outOfTime() const { return elapsed() > config_.timeLimit || rt::StopSignal::pending(); }
 
 std::vector<ShotOutcome> ShotSearch::runTails(const std::vector<Shot>& prefix, const std::vector<std::vector<Shot>>& tails) {
     std::vector<ShotOutcome> out(tails.size());

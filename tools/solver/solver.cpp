@@ -43,6 +43,7 @@
 
 #include <fstream>
 
+#include "runtime/core/StopSignal.h"
 #include "src/program/FreshProcess.h"
 #include "src/program/LevelSource.h"
 #include "src/program/ShotList.h"
@@ -222,7 +223,7 @@ std::string tableRow(const LevelSource& level, const Options& o, ForkPool& pool)
 int table(const Options& o, ForkPool& pool) {
     std::printf("level  check  list frame score  nudged   shifted  endings\n");
     int failed = 0;
-    for (int n = o.first; n <= o.last; ++n) {
+    for (int n = o.first; n <= o.last && !rt::StopSignal::pending(); ++n) {
         LevelSource level = LevelSource::builtInLevel(n);
         auto row = FreshProcess::run([&] { return tableRow(level, o, pool); });
         std::string text = row.value_or("FAIL the level's process died");
@@ -281,7 +282,7 @@ int replay(const LevelSource& level, const Options& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int solverMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return usage();
     int jobs = o.jobs > 0 ? o.jobs : int(std::max(1u, std::thread::hardware_concurrency()));
@@ -345,7 +346,7 @@ int main(int argc, char** argv) {
         }
     };
     std::vector<Row> rows;
-    for (int n = o.first; n <= o.last; ++n) {
+    for (int n = o.first; n <= o.last && !rt::StopSignal::pending(); ++n) {
         LevelSource level = LevelSource::builtInLevel(n);
         if (!level.error.empty()) {
             rows.push_back({n, false, 0, 0, "", level.error, 0});
@@ -395,4 +396,11 @@ int main(int argc, char** argv) {
     }
     if (pool.failures()) std::fprintf(stderr, "solver: %ld runs died in their worker\n", pool.failures());
     return failed ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+    // SIGTERM or SIGINT: the copies at work are ended and the solver stops, cleanly, with 0.
+    rt::StopSignal::install();
+    int code = solverMain(argc, argv);
+    return rt::StopSignal::pending() ? 0 : code;
 }

@@ -16,6 +16,8 @@
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Trace.h"
 #include "runtime/services/Settings.h"
+#include "runtime/app/Runtime.h"
+#include "runtime/core/Application.h"
 #include "runtime/services/Store.h"
 #include "runtime/services/StoreCodec.h"
 
@@ -319,27 +321,28 @@ TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     EXPECT_EQ(filesIn(folder.path() + "/data/rats"), std::vector<std::string>{"qm_k47.store"});
 }
 
-TEST_F(StoreTest, SigtermFlushesPendingWritesOnTheNextFrame) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Store::resetForTests();
-        auto store = Store::open("qm_k47");
-        store->set("pending", std::int32_t{42});
-        Store::installSignalFlush();
-        for (int i = 0; i < 5000; ++i) {
-            rt::MainQueue::run();
-            usleep(1000);
+TEST_F(StoreTest, AStopSignalEndsTheRuntimeOnTheNextFrameWithTheStoresWritten) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Store::resetForTests();
+            rt::Runtime runtime;
+            Store::open("qm_k47")->set("pending", std::int32_t{sig});
+            for (int i = 0; i < 5000 && !rt::Application::instance().exitRequested(); ++i) {
+                runtime.step();
+                usleep(1000);
+            }
+            _exit(rt::Application::instance().exitRequested() ? rt::Application::instance().exitCode() : 7);
         }
-        _exit(7);  // the signal never came
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        kill(child, sig);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << sig;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << sig;
+        EXPECT_EQ(reopen()->get("pending").asInt(), sig);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(child, SIGTERM);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    EXPECT_EQ(reopen()->get("pending").asInt(), 42);
 }
 
 TEST_F(StoreTest, NormalProcessExitFlushesPendingWrites) {
