@@ -39,7 +39,7 @@ constexpr double kStoppedStepMs = 1000.0 / 30;
 constexpr std::uint32_t kBackground = 0xFFFFFF;
 
 struct QueuedInput {
-    enum class Kind { Move, Down, Up, KeyDown, KeyUp, Text, FocusLost } kind;
+    enum class Kind { Move, Down, Up, Wheel, KeyDown, KeyUp, Text, FocusLost } kind;
     double x = 0, y = 0;
     std::uint32_t code = 0, charCode = 0;
     std::string text;
@@ -106,6 +106,7 @@ struct Runtime::Impl {
                 case QueuedInput::Kind::Move: input->pointerMove(q.x, q.y); break;
                 case QueuedInput::Kind::Down: input->pointerDown(q.x, q.y); break;
                 case QueuedInput::Kind::Up: input->pointerUp(q.x, q.y); break;
+                case QueuedInput::Kind::Wheel: input->wheel(static_cast<int>(q.code)); break;
                 case QueuedInput::Kind::KeyDown: input->keyDown(q.code, q.charCode); break;
                 case QueuedInput::Kind::KeyUp: input->keyUp(q.code); break;
                 case QueuedInput::Kind::Text: input->textInput(q.text); break;
@@ -399,6 +400,9 @@ int Runtime::run() {
 void Runtime::queuePointerMove(double x, double y) { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Move, x, y)); }
 void Runtime::queuePointerDown(double x, double y) { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Down, x, y)); }
 void Runtime::queuePointerUp(double x, double y) { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Up, x, y)); }
+void Runtime::queueWheel(int delta) {
+    impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::Wheel, 0, 0, static_cast<std::uint32_t>(delta)));
+}
 void Runtime::queueKeyDown(std::uint32_t keyCode, std::uint32_t charCode) {
     impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::KeyDown, 0, 0, keyCode, charCode));
 }

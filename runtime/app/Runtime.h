@@ -69,6 +69,8 @@ public:
     void queuePointerMove(double x, double y);
     void queuePointerDown(double x, double y);
     void queuePointerUp(double x, double y);
+    // The wheel over the object under the pointer (positive away from the user, about 3 a notch).
+    void queueWheel(int delta);
     void queueKeyDown(std::uint32_t keyCode, std::uint32_t charCode = 0);
     void queueKeyUp(std::uint32_t keyCode);
     void queueText(const std::string& utf8);

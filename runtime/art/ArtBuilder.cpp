@@ -160,7 +160,13 @@ std::shared_ptr<DisplayObject> ArtBuilder::build(const std::shared_ptr<const Sym
 
 std::shared_ptr<DisplayObject> ArtBuilder::buildContent(const Content& content) {
     switch (content.kind) {
-        case Content::Kind::Symbol: return build(content.symbol);
+        case Content::Kind::Symbol: {
+            auto o = build(content.symbol);
+            // Parameters are in place before the instance starts, so its onArtReady() reads them.
+            if (o)
+                for (const auto& p : content.params) o->setProperty(p.name, p.value);
+            return o;
+        }
         case Content::Kind::Shape: {
             auto s = std::make_shared<Shape>();
             s->graphics().setData(content.shape);

@@ -21,6 +21,8 @@ public:
     // An instance built but not started: a clip's onArtReady() and frame-1 scripts wait for start(),
     // which its new parent calls once it has named, placed and added it.
     static std::shared_ptr<DisplayObject> build(const std::shared_ptr<const SymbolDef>& symbol);
+    // The object for placed content; a symbol's instance gets its parameters as texts in its
+    // property bag.
     static std::shared_ptr<DisplayObject> buildContent(const Content& content);
     static void start(DisplayObject& o);
     static void applyProps(DisplayObject& o, const InstanceProps& p);

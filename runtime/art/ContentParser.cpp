@@ -82,10 +82,28 @@ Content shapeContent(const pugi::xml_node& n) {
     return c;
 }
 
-Content symbolContent(const std::string& name) {
+// The <param name value/> children of a symbol's placement; any other child is an error.
+std::vector<InstanceParam> paramsOf(const pugi::xml_node& n) {
+    std::vector<InstanceParam> out;
+    for (auto c : n.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (std::string(c.name()) != "param")
+            throw ArtError(ArtXml::describe(n) + ": a placed symbol holds only <param> elements, not " + ArtXml::describe(c));
+        ArtXml::checkAttributes(c, {"name", "value"});
+        if (!ArtXml::has(c, "value")) throw ArtError(ArtXml::describe(c) + ": attribute 'value' is required");
+        InstanceParam p{ArtXml::required(c, "name"), ArtXml::text(c, "value")};
+        for (const auto& q : out)
+            if (q.name == p.name) throw ArtError(ArtXml::describe(n) + ": the parameter '" + p.name + "' is given twice");
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+Content symbolContent(const pugi::xml_node& n) {
     Content c;
     c.kind = Content::Kind::Symbol;
-    c.symbolName = name;
+    c.symbolName = ArtXml::required(n, "use");
+    c.params = paramsOf(n);
     return c;
 }
 
@@ -113,7 +131,7 @@ Placement ContentParser::placement(const pugi::xml_node& node) {
     std::string kind = node.name();
     if (kind == "place") {
         checkContentAttrs(node, true, false, false, true);
-        p.content = symbolContent(ArtXml::required(node, "use"));
+        p.content = symbolContent(node);
     } else if (kind == "shape") {
         checkContentAttrs(node, true, true, false, false);
         p.content = shapeContent(node);
@@ -137,17 +155,19 @@ std::vector<Placement> ContentParser::placements(const pugi::xml_node& parent) {
 
 bool ContentParser::keyContent(const pugi::xml_node& key, Content& out, double& offsetX, double& offsetY) {
     offsetX = offsetY = 0;
+    if (ArtXml::has(key, "use")) {
+        for (auto n : key.children())
+            if (n.type() == pugi::node_element && std::string(n.name()) != "param")
+                throw ArtError(ArtXml::describe(key) + ": a key has either 'use' or inline content, not both");
+        out = symbolContent(key);
+        return true;
+    }
     pugi::xml_node child;
     for (auto n : key.children()) {
         if (n.type() != pugi::node_element) continue;
+        if (std::string(n.name()) == "param") throw ArtError(ArtXml::describe(key) + ": <param> belongs on a key that uses a symbol");
         if (child) throw ArtError(ArtXml::describe(key) + ": a key places one thing (one <shape> or <text>)");
         child = n;
-    }
-    bool use = ArtXml::has(key, "use");
-    if (use && child) throw ArtError(ArtXml::describe(key) + ": a key has either 'use' or inline content, not both");
-    if (use) {
-        out = symbolContent(ArtXml::required(key, "use"));
-        return true;
     }
     if (!child) return false;
     std::string kind = child.name();

@@ -3,12 +3,13 @@
 // (name x y rotation scaleX scaleY alpha visible).
 //
 // In static child lists (a clip's one-frame shorthand, button states, bitmap content):
-//   <place use="symbol" name? x? y? .../>
+//   <place use="symbol" name? x? y? ...> <param name="label" value="mirror"/>* </place>
 //   <shape name? x? y? ... paint attributes>primitives</shape>
 //   <text name? x? y? ... text attributes>words</text>
 // Inside a timeline key the key carries name and placement, and its content is the key's `use`
 // or a single <shape> or <text> child; that child may carry only x and y, an offset of the content
-// within the key's placement (a text box centred on the key's point, say).
+// within the key's placement (a text box centred on the key's point, say). A key that uses a symbol
+// may hold <param> elements, as <place> does.
 //
 // Text attributes: width, height, font, size, color, align (left, center, right), bold, italic,
 // multiline, wordwrap, selectable, kind (static, dynamic, input). The element's text, trimmed,

@@ -43,12 +43,21 @@ struct TextDef {
     bool selectable = false;
 };
 
+// A parameter the art gives one instance of a symbol (a control's label, range or step): a text
+// that the instance finds in its property bag, under the parameter's name, before it starts.
+struct InstanceParam {
+    std::string name;
+    std::string value;
+    bool operator==(const InstanceParam&) const = default;
+};
+
 // What one instance shows: another symbol, an inline vector shape or an inline text.
 struct Content {
     enum class Kind { Symbol, Shape, Text };
     Kind kind = Kind::Shape;
     std::shared_ptr<const SymbolDef> symbol;   // Symbol
     std::string symbolName;                    // Symbol: the linkage name as written
+    std::vector<InstanceParam> params;         // Symbol: the instance's parameters, in document order
     std::shared_ptr<const GraphicsData> shape;  // Shape
     std::shared_ptr<const TextDef> text;        // Text
 };

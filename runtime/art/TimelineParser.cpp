@@ -72,6 +72,8 @@ std::vector<Key> readKeys(const pugi::xml_node& layer) {
             } else if (hasContent) {
                 k.empty = false;
                 k.continues = prev && sameSymbol(prev->content, k.content) && prev->name == k.name;
+                if (k.continues && !k.content.params.empty() && k.content.params != prev->content.params)
+                    throw ArtError("this key continues the instance before it, whose parameters were given when it started");
             } else {
                 bool placed = false;
                 for (const char* a : {"name", "x", "y", "rotation", "scaleX", "scaleY", "alpha", "visible", "tween", "ease"})

@@ -2,13 +2,19 @@
 
 #include <map>
 
+#include "runtime/controls/ControlClasses.h"
 #include "runtime/display/DisplayObject.h"
 
 namespace rt {
 namespace {
-// Function-local so registrations from static objects of any file find it constructed.
+// Function-local so registrations from static objects of any file find it constructed. The
+// runtime's own classes (its UI controls) are in it from the start.
 std::map<std::string, ClassRegistry::Factory>& table() {
-    static std::map<std::string, ClassRegistry::Factory> t;
+    static std::map<std::string, ClassRegistry::Factory> t = [] {
+        std::map<std::string, ClassRegistry::Factory> builtIn;
+        for (auto& [name, factory] : ControlClasses::factories()) builtIn[name] = std::move(factory);
+        return builtIn;
+    }();
     return t;
 }
 }  // namespace

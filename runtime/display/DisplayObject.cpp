@@ -367,6 +367,10 @@ void DisplayObject::invalidate() {
 
 void DisplayObject::notifyAddedToStage() { dispatchEvent(Event(Event::ADDED_TO_STAGE)); }
 
-void DisplayObject::notifyRemovedFromStage() { dispatchEvent(Event(Event::REMOVED_FROM_STAGE)); }
+void DisplayObject::notifyRemovedFromStage() {
+    dispatchEvent(Event(Event::REMOVED_FROM_STAGE));
+    // Keys must not go on reaching an object that is no longer shown.
+    if (Stage* s = stage(); s && s->focus() == this) s->setFocus(nullptr);
+}
 
 }  // namespace rt

@@ -22,7 +22,10 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
 
-    // Keyboard focus: nullptr means the stage itself.
+    // Keyboard focus: nullptr means the stage itself. Any display object may hold it (key events
+    // go to it and bubble up); text fields and controls also edit with the keys. A move tells both
+    // objects (focusChanged, then "focusOut" and "focusIn", see FocusEvent). An object that leaves
+    // the stage gives the focus back to the stage.
     DisplayObject* focus() const { return focus_.lock().get(); }
     void setFocus(DisplayObject* o);
 

@@ -275,12 +275,16 @@ void InputRouter::pointerDown(double stageX, double stageY) {
     std::shared_ptr<DisplayObject> target = im.hover.lock();
     im.pressed = target;
     im.pressedStage = !target;
-    // Focus first, so a mouseDown listener that moves the focus has the last word.
-    if (target && target->takesFocus()) {
-        stage_.setFocus(target.get());
-        im.focusPress = target;
-        Point l = target->globalToLocal({stageX, stageY});
-        target->focusPointerDown(l.x, l.y, shiftDown());
+    // Focus first, so a mouseDown listener that moves the focus has the last word. A press on a
+    // part of a control (a list's scroll arrow) focuses the control.
+    std::shared_ptr<DisplayObject> focusable = target;
+    while (focusable && !focusable->takesFocus())
+        focusable = focusable->parent() && focusable->parent() != &stage_ ? strong(focusable->parent()) : nullptr;
+    if (focusable) {
+        stage_.setFocus(focusable.get());
+        im.focusPress = focusable;
+        Point l = focusable->globalToLocal({stageX, stageY});
+        focusable->focusPointerDown(l.x, l.y, shiftDown());
     } else {
         stage_.setFocus(nullptr);
         im.focusPress.reset();

@@ -16,7 +16,8 @@
 // bitmaps, a container's own drawing) go to the nearest enabled interactive ancestor, else the stage.
 // Objects serving as masks are never hit.
 //
-// A press on an object that takes focus (a text field) focuses it; any other press focuses the stage.
+// A press focuses the nearest object that takes focus (a text field, a list), the target or one of
+// its ancestors; a press on anything else focuses the stage.
 //
 // Keyboard: keyDown/keyUp go to the focused object (or the stage) and bubble to the stage. Keys held
 // when the window loses focus are released (keyUp is sent for each).

@@ -4,6 +4,7 @@
 #include "ArtFixture.h"
 #include "runtime/art/PaintParser.h"
 #include "runtime/art/SvgPath.h"
+#include "runtime/core/ClassRegistry.h"
 #include "runtime/display/Shape.h"
 
 using namespace rt;
@@ -154,6 +155,13 @@ TEST(ArtLoad, ErrorsNameThePlaceAndTheReason) {
         {"<clip name='a'><text size='0'>x</text></clip>", {"size must be above 0"}},
         {"<clip name='a'><text align='middle'>x</text></clip>", {"align is left, center or right"}},
         {"<import library='other' all='1'/>", {"imports cannot be resolved"}},
+        {"<clip name='a'><place use='b'><param name='x'/></place></clip><clip name='b'/>", {"<param", "'value' is required"}},
+        {"<clip name='a'><place use='b'><param name='x' value='1'/><param name='x' value='2'/></place></clip><clip name='b'/>",
+         {"the parameter 'x' is given twice"}},
+        {"<clip name='a'><place use='b'><shape/></place></clip><clip name='b'/>", {"holds only <param> elements"}},
+        {"<clip name='a'><layer><key frame='1'><param name='x' value='1'/></key></layer></clip>", {"<param> belongs on a key that uses a symbol"}},
+        {"<clip name='a'><layer><key frame='1' use='b' name='i'/><key frame='3' use='b' name='i'><param name='x' value='1'/></key></layer></clip><clip name='b'/>",
+         {"key at frame 3", "parameters were given when it started"}},
     };
     for (const auto& c : cases) {
         std::string err = loadError(c.xml);
@@ -161,6 +169,35 @@ TEST(ArtLoad, ErrorsNameThePlaceAndTheReason) {
         for (const char* fragment : c.expected) EXPECT_NE(err.find(fragment), std::string::npos) << c.xml << "\n  gave: " << err;
     }
     EXPECT_EQ(loadError("<clip name='ok'/>"), "");
+}
+
+TEST(ArtLoad, ParametersReachTheInstanceBeforeItStarts) {
+    // A C++ base reads its parameters in onArtReady: they must be in its property bag by then.
+    struct Reader : MovieClip {
+        void onArtReady() override {
+            if (auto* s = std::get_if<std::string>(&property("label"))) seen = *s;
+        }
+        std::string seen;
+    };
+    ClassRegistry::registerClass("ParamReader", [] { return std::make_shared<Reader>(); });
+    auto lib = library(R"(
+        <clip name="r" base="ParamReader"/>
+        <clip name="form" frames="3">
+          <place use="r" name="fixed"><param name="label" value="mirror"/><param name="empty" value=""/></place>
+          <layer><key frame="2" use="r" name="later"><param name="label" value="Сыр"/></key></layer>
+        </clip>)");
+    auto form = clip(lib, "form");
+    auto fixed = child<Reader>(*form, "fixed");
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(fixed->seen, "mirror");
+    EXPECT_EQ(std::get<std::string>(fixed->property("empty")), "");
+    form->gotoAndStop(2);
+    auto later = child<Reader>(*form, "later");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->seen, "Сыр");
+    // An instance made by code has none.
+    EXPECT_FALSE(lib->getClass("r").create()->hasProperty("label"));
+    ClassRegistry::unregisterClass("ParamReader");
 }
 
 TEST(ArtLoad, ImportsShareSymbolsAcrossLibraries) {
