@@ -52,6 +52,12 @@ public:
 
     static Runtime* current();
 
+    // For long work on the main thread inside one frame (a physics step that overlapping bodies make
+    // heavy): cheap to call very often. Once the frame has run for a quarter second it lets the
+    // window answer now and then (the desktop's "is it alive" pings), and a window closed or a stop
+    // signal taken meanwhile ends the program at once, with the stores written out.
+    static void keepAnswering();
+
     Stage& stage();
     std::shared_ptr<Stage> stagePtr();
     InputRouter& input();
