@@ -41,6 +41,10 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
 
     if (options_.startLevel) {
         const int n = *options_.startLevel;
+        if (options_.document.find_first_not_of(" \t\r\n") == std::string::npos && !options_.document.empty()) {
+            error_ = "the level document is empty";
+            return;
+        }
         if (!options_.document.empty()) {
             std::string why;
             auto doc = rt::XmlDocument::parse(options_.document, &why);
