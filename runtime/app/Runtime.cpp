@@ -437,6 +437,11 @@ void Runtime::queueText(const std::string& utf8) {
     q.text = utf8;
     impl_->queue.push_back(std::move(q));
 }
+void Runtime::setTitle(const std::string& title) {
+    impl_->options.title = title;
+    if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 void Runtime::setInputScript(std::function<void()> script) { impl_->inputScript = std::move(script); }
 void Runtime::queueFocusLost() { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::FocusLost)); }
 void Runtime::queueClick(double x, double y) {

@@ -90,6 +90,9 @@ public:
     // and window events still arrive. Pass nullptr to end the script.
     void setInputScript(std::function<void()> script);
 
+    // The window's title (headless: kept, nothing shown).
+    void setTitle(const std::string& title);
+
     // Renders the stage now into a new 690x460 image (headless or not).
     std::shared_ptr<BitmapData> renderToBitmap();
     // renderToBitmap, saved as PNG. Returns false on failure.

@@ -87,7 +87,11 @@ bool GameSession::stepUntil(int limit, bool (GameSession::*done)() const) {
 
 bool GameSession::startUp(int frameLimit) {
     if (!error_.empty()) return false;
-    if (stepUntil(frameLimit, &GameSession::started)) return true;
+    if (stepUntil(frameLimit, &GameSession::started)) {
+        // The store already said so on stderr; the window says it too.
+        if (ClassSetDataGame::store()->inUseElsewhere()) runtime_->setTitle("Rats - another copy is running: this one saves nothing");
+        return true;
+    }
     if (error_.empty()) error_ = "the start-up did not reach the screen flow";
     return false;
 }
