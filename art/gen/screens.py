@@ -136,11 +136,11 @@ def title(x, y, w, words, size=30):
             text(x, y, w, size * 1.4, words, size, "#ffffff"))
 
 
-def sponsor_logo(name, dy=0):
-    """The sponsor's logo: a small plate with the studio's worm mark, centred on its origin, or
-    moved up by -dy (the play field's plate stands on its origin at the field's bottom edge)."""
-    look = (f'<shape fill="#3b2a1e" stroke="{OUT}" stroke-width="2"><rect x="-44" y="{-16 + dy:g}" w="88" h="32" r="8"/></shape>'
-            + text(-40, -9 + dy, 80, 20, "LUMBRIX", 13, "#f6ead2"))
+def sponsor_logo(name, top=-16, h=32, size=13):
+    """The sponsor's logo: a small plate with the studio's worm mark, centred on its origin unless
+    its top and height say otherwise."""
+    look = (f'<shape fill="#3b2a1e" stroke="{OUT}" stroke-width="2"><rect x="-44" y="{top:g}" w="88" h="{h:g}" r="8"/></shape>'
+            + text(-40, top + (h - size * 1.5) / 2, 80, size * 1.5, "LUMBRIX", size, "#f6ead2"))
     over = look.replace("#3b2a1e", "#5a4030")
     return f'<button name="{name}"><up>{look}</up><over>{over}</over></button>'
 
@@ -271,13 +271,14 @@ def structure():
     icon = (f'<layer name="tile"><key frame="1">{tile(FACE)}</key><key frame="2">{tile(HOVER)}</key>'
             f'<key frame="3">{tile("#c9c1b6")}</key></layer>'
             '<layer name="lock"><key frame="1"/><key frame="3" use="lock_mark" name="lock"/></layer>')
-    icon += text(-25, -27, 50, 24, "1", 18, "#ffffff", kind="dynamic", name="num_level")
-    icon += text(-25, -6, 50, 14, "0", 10, INK, kind="dynamic", name="scores")
+    # The icons are shown at 0.85: the best score, 14 px here, reads at about 12 px on the stage.
+    icon += text(-25, -27, 50, 22, "1", 16, "#ffffff", kind="dynamic", name="num_level")
+    icon += text(-27, -9, 54, 20, "0", 14, INK, kind="dynamic", name="scores")
     icon += place("score_mark", "galgal", 20, -20)
     icon += place("frame_mark", "ramka", 0, 0)
-    icon += place("star_icon", "s1", -16, 17)
-    icon += place("star_icon", "s2", 0, 19)
-    icon += place("star_icon", "s3", 16, 17)
+    icon += place("star_icon", "s1", -15, 17, ' scaleX="0.8" scaleY="0.8"')
+    icon += place("star_icon", "s2", 0, 18, ' scaleX="0.8" scaleY="0.8"')
+    icon += place("star_icon", "s3", 15, 17, ' scaleX="0.8" scaleY="0.8"')
     icon += place("icon_face", "but", 0, 0)
     icon += '<label frame="1" name="open"/><label frame="2" name="select"/><label frame="3" name="close"/>'
     icon += '<script frame="1">stop();</script>'
@@ -407,9 +408,9 @@ def interface():
         a("  " + button(name, w, h, words, size, icon) + "\n")
     a("  " + round_button("ib_pause", 13, '<shape fill="#ffffff"><rect x="-6" y="-6" w="12" h="2.5" r="1"/>'
                           '<rect x="-6" y="-1.25" w="12" h="2.5" r="1"/><rect x="-6" y="3.5" w="12" h="2.5" r="1"/></shape>') + "\n")
-    # The bar puts its plate at y 455 on every level, 5 px above the field's bottom edge: it is drawn
-    # above its origin so it stands whole on the field.
-    a("  " + sponsor_logo("ib_sponsor", -20) + "\n")
+    # The bar puts its plate at y 455 on every level, 5 px above the field's bottom edge: a low
+    # plate drawn mostly above its origin stands whole on the field and hides little of the level.
+    a("  " + sponsor_logo("ib_sponsor", -19, 22, 12) + "\n")
     a(toggle("btnSound", speaker))
     a(toggle("btnMusic", note))
     rays = "".join(
