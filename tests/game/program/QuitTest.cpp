@@ -102,3 +102,14 @@ TEST(ProgramQuit, EndsCleanlyFromEveryScreen) {
         EXPECT_EQ(sanitizerReport(r.err), "");
     }
 }
+
+// The window's way to end: a SIGTERM to the program in its window (the dummy video driver stands in
+// for a display) ends its frame loop, and the program tears down and exits 0.
+TEST(ProgramQuit, ASigtermEndsTheGameInItsWindowCleanly) {
+    ScratchFolder store("rats-quit");
+    const std::string script = std::string("-c '\"") + RATS_PROGRAM + "\" & p=$!; sleep 3; kill -TERM $p; wait $p'";
+    ProgramRun r = ProgramRun::of("/bin/sh", script,
+                                  "SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=1 RATS_STORE_FOLDER='" + store.path() + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(sanitizerReport(r.err), "");
+}
