@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes art/preload.xml: the preload screen "preLoader" (logo, version, progress bar and its
 percentage, the start button) and its two idle figures, rats that peek out of their holes now and
-then. The screen is built at start-up and prepared, never shown.
+then: the screens' idle figure, driven by a ticker with the preload screen's own waits and chances.
+The screen is built at start-up and prepared, never shown.
 
 Run from anywhere: python3 art/gen/preload_art.py. The output is committed; edit the art here.
 """
@@ -9,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from screens import FRAME_DARK, INK, OUT, rat_head  # noqa: E402
+from screens import FRAME_DARK, INK, OUT, idle_figure, rat_head  # noqa: E402
 
 
 def idle_ticker(name, threshold):
@@ -32,28 +33,6 @@ def idle_ticker(name, threshold):
         "}}")
     return (f'  <clip name="{name}" frames="2">\n'
             f'    <script frame="1">{script}</script>\n    <script frame="2">{script}</script>\n  </clip>\n')
-
-
-def idle_figure(name, ticker, start_pause):
-    """A rat in its hole: still on frame 1, rises on "start" (2-6), sinks on "down" (7-11)."""
-    return f'''  <clip name="{name}" frames="11">
-    <shape fill="{OUT}"><path d="M -30 0 C -30 -40 30 -40 30 0 Z"/></shape>
-    <layer name="figure">
-      <key frame="1" use="preload_rat" name="figure" x="0" y="2" scaleX="0.2" scaleY="0.05" alpha="0"/>
-      <key frame="2" use="preload_rat" name="figure" y="2" scaleX="0.2" scaleY="0.05" alpha="0" tween="1" ease="1"/>
-      <key frame="6" use="preload_rat" name="figure" y="2" scaleX="0.55" scaleY="0.55" alpha="1"/>
-      <key frame="7" use="preload_rat" name="figure" y="2" scaleX="0.55" scaleY="0.55" alpha="1" tween="1" ease="-1"/>
-      <key frame="11" use="preload_rat" name="figure" y="2" scaleX="0.2" scaleY="0.05" alpha="0"/>
-    </layer>
-    <shape fill="#a86a34"><rect x="-34" y="0" w="68" h="4"/></shape>
-    <place use="{ticker}" name="ticker"/>
-    <label frame="2" name="start"/>
-    <label frame="7" name="down"/>
-    <script frame="1">stop(); timeWait = 0; pauseW = {start_pause}; up = 0; ticker.armed = 1;</script>
-    <script frame="6">stop();</script>
-    <script frame="11">stop();</script>
-  </clip>
-'''
 
 
 def preload():
@@ -105,7 +84,7 @@ def preload():
   <clip name="preload_rat">
     {rat_head(1.0)}
   </clip>
-{idle_ticker("preload_tick_1", 0.98)}{idle_ticker("preload_tick_2", 0.985)}{idle_figure("preload_idle_1", "preload_tick_1", 50)}{idle_figure("preload_idle_2", "preload_tick_2", 100)}</library>
+{idle_ticker("preload_tick_1", 0.98)}{idle_ticker("preload_tick_2", 0.985)}{idle_figure("preload_idle_1", "preload_tick_1", "preload_rat", 50)}{idle_figure("preload_idle_2", "preload_tick_2", "preload_rat", 100)}</library>
 '''
 
 

@@ -164,8 +164,9 @@ def idle_ticker(name, threshold, first_lo, first_span):
             f'    <script frame="1">{script}</script>\n    <script frame="2">{script}</script>\n  </clip>\n')
 
 
-def idle_figure(name, ticker, body_use):
-    """An idle figure: still on frame 1, rises on "start" (2-6), sinks on "down" (7-11)."""
+def idle_figure(name, ticker, body_use, first_pause=0):
+    """An idle figure: still on frame 1, rises on "start" (2-6), sinks on "down" (7-11). Its ticker
+    draws the first wait when it is left at 0."""
     return f'''  <clip name="{name}" frames="11">
     <shape fill="#2b1d14"><path d="M -30 0 C -30 -40 30 -40 30 0 Z"/></shape>
     <layer name="figure">
@@ -179,7 +180,7 @@ def idle_figure(name, ticker, body_use):
     <place use="{ticker}" name="ticker"/>
     <label frame="2" name="start"/>
     <label frame="7" name="down"/>
-    <script frame="1">stop(); timeWait = 0; pauseW = 0; up = 0; ticker.armed = 1;</script>
+    <script frame="1">stop(); timeWait = 0; pauseW = {first_pause}; up = 0; ticker.armed = 1;</script>
     <script frame="6">stop();</script>
     <script frame="11">stop();</script>
   </clip>

@@ -81,6 +81,30 @@ protected:
                                          {"sponsor", sponsor},
                                          {"btnsubmit5", [] { return kBoard + "&score=" + std::to_string(int(ClassSetDataGame::totalScore)); }}});
     }
+    // What a click on a link button does: how the button shows, whether the click was heard, what
+    // was opened.
+    struct Press {
+        bool enabled = false;
+        double alpha = 0;
+        rt::SimpleButton::State stateAfter = rt::SimpleButton::State::Up;
+        bool heard = false;
+        std::vector<std::string> opened;
+    };
+    Press press(const Root& root, const Link& l) {
+        Press p;
+        auto b = std::dynamic_pointer_cast<rt::SimpleButton>(find(root, l.button));
+        EXPECT_TRUE(b) << l.button;
+        if (!b) return p;
+        p.enabled = b->enabled();
+        p.alpha = b->alpha();
+        rt::TraceCapture traces;
+        opened_.clear();
+        clickOn(root, l.button);
+        p.stateAfter = b->state();
+        p.heard = traces.contains("ButtonsCkick");
+        p.opened = opened_;
+        return p;
+    }
 };
 
 }  // namespace
@@ -92,15 +116,12 @@ TEST_F(Links, UnconfiguredLinksAreShownDisabledAndDoNothing) {
         visitEveryScreen([&](const Root& root, const std::vector<Link>& links) {
             for (const Link& l : links) {
                 SCOPED_TRACE(l.button);
-                auto b = std::dynamic_pointer_cast<rt::SimpleButton>(find(root, l.button));
-                ASSERT_TRUE(b);
-                EXPECT_FALSE(b->enabled());
-                EXPECT_LT(b->alpha(), 1);
-                rt::TraceCapture traces;
-                clickOn(root, l.button);
-                EXPECT_EQ(b->state(), rt::SimpleButton::State::Up) << "no hover look under the pointer";
-                EXPECT_FALSE(traces.contains("ButtonsCkick")) << "no click sound";
-                EXPECT_TRUE(opened_.empty());
+                Press p = press(root, l);
+                EXPECT_FALSE(p.enabled);
+                EXPECT_LT(p.alpha, 1);
+                EXPECT_EQ(p.stateAfter, rt::SimpleButton::State::Up) << "no hover look under the pointer";
+                EXPECT_FALSE(p.heard) << "no click sound";
+                EXPECT_TRUE(p.opened.empty());
                 if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(root); clip && l.button == std::string("btnsubmit"))
                     EXPECT_EQ(clip->currentFrame(), 1) << "nothing was sent, and the level select does not say so";
             }
@@ -114,15 +135,11 @@ TEST_F(Links, ConfiguredLinksOpenTheirPagesWithTheClickSound) {
         visitEveryScreen([&](const Root& root, const std::vector<Link>& links) {
             for (const Link& l : links) {
                 SCOPED_TRACE(l.button);
-                auto b = std::dynamic_pointer_cast<rt::SimpleButton>(find(root, l.button));
-                ASSERT_TRUE(b);
-                EXPECT_TRUE(b->enabled());
-                EXPECT_EQ(b->alpha(), 1);
-                rt::TraceCapture traces;
-                opened_.clear();
-                clickOn(root, l.button);
-                EXPECT_TRUE(traces.contains("ButtonsCkick"));
-                EXPECT_EQ(opened_, std::vector<std::string>{l.address()});
+                Press p = press(root, l);
+                EXPECT_TRUE(p.enabled);
+                EXPECT_EQ(p.alpha, 1);
+                EXPECT_TRUE(p.heard);
+                EXPECT_EQ(p.opened, std::vector<std::string>{l.address()});
             }
         });
     });
