@@ -377,3 +377,19 @@ TEST_F(Panel, TheMoveLevelBoxSwitchesTheCanvasMode) {
     EXPECT_TRUE(panel().getIsMoveLevel());
     EXPECT_EQ(bench().changesTaken(), 1);
 }
+
+TEST_F(Panel, ADragOutCutShortByATearDownEndsWithoutAReport) {
+    openVisible(kGlass);
+    rt::Point from = middle(*icon("Dyn", "t_box"));
+    press(from.x, from.y);
+    move(200, 150);
+    ASSERT_TRUE(panel().selectedTelo);
+    bench().rebuild();
+    bench().clearReports();
+    move(210, 160);
+    release(210, 160);
+    steps(2);
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(bodyNames(), (std::vector<std::string>{"t_stak"}));
+    EXPECT_EQ(panelAt().y, 170);
+}
