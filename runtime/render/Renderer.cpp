@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObject.h"
@@ -118,6 +119,160 @@ struct Renderer::Impl {
             textures = tc.get();
             compositor = std::move(tc);
         }
+    }
+
+    explicit Impl(SDL_Window* window) : target(nullptr), cache(64u << 20, [this](RasterEntry& e) { compositor->release(e); }) {
+        aligned = true;
+        maxTextureSide = 8192;
+        compositor = std::make_unique<CairoCompositor>(window);
+    }
+
+    // --- the frame's draws
+
+    // One raster laid down: at a whole-pixel place, or through a transform.
+    struct DrawOp {
+        const RasterEntry* entry = nullptr;  // valid during the frame that made it only
+        std::uint64_t serial = 0;
+        bool transformed = false;
+        bool smooth = true;
+        std::uint8_t alpha = 255;
+        long x = 0, y = 0;
+        Matrix t;
+        PixelRect box;  // the device pixels it may touch
+
+        bool sameAs(const DrawOp& o) const {
+            if (serial != o.serial || transformed != o.transformed || alpha != o.alpha || smooth != o.smooth) return false;
+            if (!transformed) return x == o.x && y == o.y;
+            return std::bit_cast<std::uint64_t>(t.a) == std::bit_cast<std::uint64_t>(o.t.a) &&
+                   std::bit_cast<std::uint64_t>(t.b) == std::bit_cast<std::uint64_t>(o.t.b) &&
+                   std::bit_cast<std::uint64_t>(t.c) == std::bit_cast<std::uint64_t>(o.t.c) &&
+                   std::bit_cast<std::uint64_t>(t.d) == std::bit_cast<std::uint64_t>(o.t.d) &&
+                   std::bit_cast<std::uint64_t>(t.tx) == std::bit_cast<std::uint64_t>(o.t.tx) &&
+                   std::bit_cast<std::uint64_t>(t.ty) == std::bit_cast<std::uint64_t>(o.t.ty);
+        }
+        std::uint64_t hash() const {
+            std::uint64_t h = GroupSignature::mix(serial, std::uint64_t(alpha) | (std::uint64_t(transformed) << 8) | (std::uint64_t(smooth) << 9));
+            if (!transformed) return GroupSignature::mix(h, std::uint64_t(x) * 0x9E3779B97F4A7C15ULL ^ std::uint64_t(y));
+            for (double v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) h = GroupSignature::mix(h, std::bit_cast<std::uint64_t>(v));
+            return h;
+        }
+    };
+    std::vector<DrawOp> ops, lastOps;
+    std::uint64_t serials = 0;
+    PixelRect requested, picture, lastPicture;
+    std::uint32_t lastBackground = 0;
+    bool pictureSet = false;
+    bool invalidated = true;
+    bool fullRedraw = false;
+
+    RasterEntry& remember(const RasterKey& key, RasterEntry fresh, bool pruneFamily = false) {
+        fresh.serial = ++serials;
+        return cache.insert(key, std::move(fresh), frame, pruneFamily);
+    }
+
+    static PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+        int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // The damage between the last frame's draws and this one's: the boxes of draws that are new,
+    // gone, or no longer in the same order relative to the others. Draws that match one to one and
+    // keep their order leave their pixels as they were.
+    void damage(cairo_region_t* region) const {
+        std::unordered_multimap<std::uint64_t, std::size_t> byHash;
+        byHash.reserve(lastOps.size());
+        for (std::size_t i = 0; i < lastOps.size(); ++i) byHash.emplace(lastOps[i].hash(), i);
+        std::vector<char> used(lastOps.size(), 0);
+        std::vector<long> match(ops.size(), -1);
+        for (std::size_t j = 0; j < ops.size(); ++j) {
+            auto [it, end] = byHash.equal_range(ops[j].hash());
+            long best = -1;
+            for (; it != end; ++it)
+                if (!used[it->second] && ops[j].sameAs(lastOps[it->second]) && (best < 0 || long(it->second) < best)) best = long(it->second);
+            if (best >= 0) {
+                used[std::size_t(best)] = 1;
+                match[j] = best;
+            }
+        }
+        // The longest run of matched draws in their old order keeps its pixels; the rest moved.
+        std::vector<std::size_t> tails;           // index into ops of the smallest tail per length
+        std::vector<long> before(ops.size(), -1);  // predecessor in the run
+        for (std::size_t j = 0; j < ops.size(); ++j) {
+            if (match[j] < 0) continue;
+            auto pos = std::lower_bound(tails.begin(), tails.end(), match[j], [&](std::size_t k, long v) { return match[k] < v; });
+            if (pos != tails.begin()) before[j] = long(*(pos - 1));
+            if (pos == tails.end())
+                tails.push_back(j);
+            else
+                *pos = j;
+        }
+        std::vector<char> kept(ops.size(), 0);
+        for (long j = tails.empty() ? -1 : long(tails.back()); j >= 0; j = before[std::size_t(j)]) kept[std::size_t(j)] = 1;
+        auto add = [&](const PixelRect& r) {
+            PixelRect c = intersect(r, picture);
+            if (c.empty()) return;
+            cairo_rectangle_int_t cr{c.x, c.y, c.width, c.height};
+            cairo_region_union_rectangle(region, &cr);
+        };
+        for (std::size_t j = 0; j < ops.size(); ++j)
+            if (!kept[j]) add(ops[j].box);
+        for (std::size_t i = 0; i < lastOps.size(); ++i)
+            if (!used[i]) add(lastOps[i].box);
+    }
+
+    void compose(int w, int h, std::uint32_t background, const cairo_region_t* region) {
+        compositor->begin(background, w, h, picture, region);
+        for (const DrawOp& op : ops) {
+            if (region) {
+                cairo_rectangle_int_t r{op.box.x, op.box.y, op.box.width, op.box.height};
+                if (cairo_region_contains_rectangle(region, &r) == CAIRO_REGION_OVERLAP_OUT) continue;
+            }
+            if (op.transformed)
+                compositor->drawTransformed(*op.entry, op.t, op.alpha, op.smooth);
+            else
+                compositor->drawAt(*op.entry, op.x, op.y, op.alpha);
+        }
+        compositor->end();
+    }
+
+    // Sends this frame's draws to the target (all, or the damage); false when nothing changed.
+    bool finish(int w, int h, std::uint32_t background) {
+        bool whole = invalidated || fullRedraw || !(picture == lastPicture) || background != lastBackground;
+        bool kept = aligned && compositor->keepsPicture(w, h);
+        bool drawn = true;
+        if (!whole && ops.size() == lastOps.size() &&
+            std::equal(ops.begin(), ops.end(), lastOps.begin(), [](const DrawOp& a, const DrawOp& b) { return a.sameAs(b); })) {
+            drawn = false;
+            stats.composedPixels = 0;
+        } else if (whole || !aligned || !kept) {
+            compose(w, h, background, nullptr);
+            stats.composedPixels = std::uint64_t(w) * std::uint64_t(h);
+        } else {
+            cairo_region_t* region = cairo_region_create();
+            damage(region);
+            std::uint64_t area = 0;
+            for (int i = 0, n = cairo_region_num_rectangles(region); i < n; ++i) {
+                cairo_rectangle_int_t r;
+                cairo_region_get_rectangle(region, i, &r);
+                area += std::uint64_t(r.width) * std::uint64_t(r.height);
+            }
+            if (area == 0) {
+                drawn = false;
+            } else {
+                compose(w, h, background, region);
+            }
+            stats.composedPixels = area;
+            cairo_region_destroy(region);
+        }
+        invalidated = false;
+        lastPicture = picture;
+        lastBackground = background;
+        for (DrawOp& op : ops) op.entry = nullptr;
+        lastOps.swap(ops);
+        ops.clear();
+        stats.drawn = drawn;
+        return drawn;
     }
 
     // --- tree walk
@@ -238,7 +393,7 @@ struct Renderer::Impl {
                 if (!e && !moving) {
                     RasterEntry fresh = rasterise(bounds, q.linear, paint);
                     adopt(fresh);
-                    e = &cache.insert(key, std::move(fresh), frame, true);
+                    e = &remember(key, std::move(fresh), true);
                 }
                 if (e) {
                     compositeAt(*e, std::lround(m.tx) + long(e->originX), std::lround(m.ty) + long(e->originY), a);
@@ -254,7 +409,7 @@ struct Renderer::Impl {
             double s = std::exp2(step / kStepsPerOctave);
             RasterEntry fresh = rasterise(bounds, Matrix{s, 0, 0, s, 0, 0}, paint);
             adopt(fresh);
-            e = &cache.insert(key, std::move(fresh), frame);
+            e = &remember(key, std::move(fresh));
         }
         composite(*e, m, a, smooth);
     }
@@ -308,11 +463,18 @@ struct Renderer::Impl {
         }
         if (offScreen(data->rect(), m)) return;
         if (aligned) {
-            // Laid down from the bitmap's own pixels: nothing to cache.
-            Uint8 alpha = alphaByte(a);
-            if (alpha == 0) return;
-            ++stats.draws;
-            compositor->drawImage(data->surface(), std::lround(m.tx), std::lround(m.ty), alpha);
+            // Laid down from the bitmap's own pixels, which the entry shares rather than copies.
+            RasterKey key{RasterKey::Kind::Bitmap, data.get(), data->version(), 0, kAlignedKey};
+            RasterEntry* e = cache.find(key, frame);
+            if (!e) {
+                RasterEntry fresh;
+                if (!compositor->share(fresh, data->surface())) return;
+                fresh.width = data->width();
+                fresh.height = data->height();
+                adopt(fresh);
+                e = &remember(key, std::move(fresh));
+            }
+            compositeAt(*e, std::lround(m.tx), std::lround(m.ty), a);
             return;
         }
         // The pixels themselves, uploaded once per version.
@@ -325,7 +487,7 @@ struct Renderer::Impl {
             fresh.height = data->height();
             adopt(fresh);
             ++stats.rasterisations;
-            e = &cache.insert(key, std::move(fresh), frame);
+            e = &remember(key, std::move(fresh));
         }
         composite(*e, m, a, b.smoothing());
     }
@@ -363,7 +525,7 @@ struct Renderer::Impl {
             fresh.owner = weakOf(o);
             fresh.tracksOwner = !isEmpty(fresh.owner);
             ++stats.rasterisations;
-            e = &cache.insert(key, std::move(fresh), frame, true);
+            e = &remember(key, std::move(fresh), true);
         }
         compositeAt(*e, tx + rect.x, ty + rect.y, a);
     }
@@ -378,8 +540,16 @@ struct Renderer::Impl {
         if (alpha == 0) return;
         if (x + e.width < viewport.x || y + e.height < viewport.y || x > viewport.x + viewport.width || y > viewport.y + viewport.height)
             return;
+        if (!e.image && !e.texture) return;
         ++stats.draws;
-        compositor->drawAt(e, x, y, alpha);
+        DrawOp op;
+        op.entry = &e;
+        op.serial = e.serial;
+        op.alpha = alpha;
+        op.x = x;
+        op.y = y;
+        op.box = {int(x), int(y), e.width, e.height};
+        ops.push_back(op);
     }
 
     // Lays the raster down with a full transform: raster pixel (u, v) is the raster-space point
@@ -393,31 +563,59 @@ struct Renderer::Impl {
         if (quad.right() < viewport.x || quad.bottom() < viewport.y || quad.x > viewport.x + viewport.width ||
             quad.y > viewport.y + viewport.height)
             return;
+        if (!e.image && !e.texture) return;
         ++stats.draws;
-        compositor->drawTransformed(e, t, alpha, smooth);
+        DrawOp op;
+        op.entry = &e;
+        op.serial = e.serial;
+        op.transformed = true;
+        op.smooth = smooth;
+        op.alpha = alpha;
+        op.t = t;
+        // A filtered sample reaches one pixel beyond the quad.
+        op.box = {int(std::floor(quad.x)) - 1, int(std::floor(quad.y)) - 1, int(std::ceil(quad.right())) - int(std::floor(quad.x)) + 2,
+                  int(std::ceil(quad.bottom())) - int(std::floor(quad.y)) + 2};
+        ops.push_back(op);
     }
 };
 
 Renderer::Renderer(SDL_Renderer* target, RenderMode mode) : impl_(std::make_unique<Impl>(target, mode)) {}
 
+Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>(window)) {}
+
 Renderer::~Renderer() = default;
 
-void Renderer::render(const DisplayObject& root, const Matrix& toTarget, std::uint32_t background) {
+bool Renderer::render(const DisplayObject& root, const Matrix& toTarget, std::uint32_t background) {
     Impl& r = *impl_;
     ++r.frame;
     r.stats.draws = 0;
+    r.stats.drawn = false;
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(r.target, &w, &h) != 0) return;
-    r.viewport = {0, 0, w, h};
+    if (!r.compositor->outputSize(w, h)) return false;
+    r.picture = r.pictureSet ? Impl::intersect(r.requested, {0, 0, w, h}) : PixelRect{0, 0, w, h};
+    r.viewport = r.picture;
     r.painter.setFilterScale(toTarget.maxScale());
-    r.compositor->begin(background, w, h);
+    r.ops.clear();
     r.drawObject(root, toTarget, 1);
-    r.compositor->end();
+    bool drawn = r.finish(w, h, background);
     r.cache.trim(r.frame);
     if (r.frame % Impl::kPlacementFrames == 0)
         std::erase_if(r.placements, [&](const auto& p) { return p.second.frame + Impl::kPlacementFrames < r.frame; });
     r.stats.cachedBytes = r.cache.bytes();
+    return drawn;
 }
+
+void Renderer::setPictureRect(int x, int y, int w, int h) {
+    impl_->requested = {x, y, w, h};
+    impl_->pictureSet = true;
+}
+
+void Renderer::invalidate() {
+    impl_->invalidated = true;
+    impl_->compositor->invalidate();
+}
+
+void Renderer::setFullRedraw(bool on) { impl_->fullRedraw = on; }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 
@@ -427,6 +625,8 @@ void Renderer::clearCache() {
     impl_->cache.clear();
     if (impl_->textures) impl_->textures->clearSpares();
     impl_->stats.cachedBytes = 0;
+    // The last frame's draws name rasters that are gone.
+    impl_->invalidated = true;
 }
 
 void Renderer::setCacheBudget(std::size_t bytes) { impl_->cache.setBudget(bytes); }

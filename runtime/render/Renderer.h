@@ -20,6 +20,13 @@
 // pixels (a shadow keeps its on-screen angle whatever the rotation), reused while their subtree does
 // not change; moving them is free.
 //
+// A frame is first walked into a list of draws (which raster goes where, how faded), compared with
+// the last frame's list. When they are the same, nothing is composed and nothing goes to the target:
+// a screen where nothing moves costs one walk of the tree. Otherwise the affine way composes the
+// whole frame again (a GPU redraws faster than the damage could be worked out), and the aligned way
+// composes again only the damage: the places of draws that appeared, went, changed or were
+// reordered, over the rest of its kept frame, and sends on only that part.
+//
 // The cache holds textures of the target renderer: destroy the Renderer before its SDL_Renderer.
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +35,7 @@
 #include "runtime/geom/Matrix.h"
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace rt {
 
@@ -43,18 +51,30 @@ struct RenderStats {
     std::uint64_t rasterisations = 0;  // cache misses since start
     std::uint64_t draws = 0;           // textured quads in the last frame
     std::size_t cachedBytes = 0;       // texture memory held by the cache
+    bool drawn = false;                // the last frame sent a new picture to the target
+    std::uint64_t composedPixels = 0;  // device pixels the last frame composed again
 };
 
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* target, RenderMode mode = RenderMode::Auto);
+    // Draws the aligned way straight into the window's own surface (no SDL renderer on it).
+    explicit Renderer(SDL_Window* window);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Clears to the background colour and draws the tree with the stage-to-target transform.
-    // Does not present.
-    void render(const DisplayObject& root, const Matrix& toTarget, std::uint32_t background = 0xFFFFFF);
+    // Does not present. False when the picture is the same as the last one: then nothing was sent
+    // to the target, which keeps the last picture (present it again only if it was lost).
+    bool render(const DisplayObject& root, const Matrix& toTarget, std::uint32_t background = 0xFFFFFF);
+    // The device rectangle the picture fills (default: the whole target); the aligned way paints
+    // the rest black, the affine way leaves it to the caller.
+    void setPictureRect(int x, int y, int w, int h);
+    // The next frame is composed and sent whole (the target lost its picture: exposed, resized).
+    void invalidate();
+    // Every frame composed whole, as before damage was tracked (for comparisons).
+    void setFullRedraw(bool on);
     const RenderStats& stats() const;
     // The way of compositing in use (never Auto).
     RenderMode mode() const;

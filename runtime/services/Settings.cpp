@@ -59,6 +59,8 @@ const std::map<std::string, std::string, std::less<>>& defaults() {
             {Settings::DEVELOPER_CHORD_KEY, "D"},
             {Settings::HTTP_TIMEOUT_MS, "30000"},
             {Settings::HTTP_MAX_ANSWER_BYTES, "1048576"},
+            {Settings::RENDERER, ""},
+            {Settings::FRAME_LOG, ""},
         };
         for (const char* c : kCategories)
             for (auto u : {Settings::AdUnit::Banner, Settings::AdUnit::Interstitial, Settings::AdUnit::Placement})

@@ -30,6 +30,10 @@
 // | DEVELOPER_CHORD_KEY     | "D"                          | letter that completes the developer chord        |
 // | HTTP_TIMEOUT_MS         | "30000"                      | default time-out of an HTTP request              |
 // | HTTP_MAX_ANSWER_BYTES   | "1048576"                    | default cap on the size of an HTTP answer        |
+// | RENDERER                | "" (chosen by the machine)   | how a window draws: gpu, gpu-frame, software,    |
+// |                         |                              | surface (see Runtime.h)                          |
+// | FRAME_LOG               | ""                           | file that a window run writes one line per frame |
+// |                         |                              | into (timings, marks, memory; see FrameLog.h)    |
 //
 // <CATEGORY> is one of PUZZLE, KIDS, SIMULATION, CASUAL, GIRLS, OTHER.
 #include <optional>
@@ -55,6 +59,8 @@ public:
     static constexpr const char* DEVELOPER_CHORD_KEY = "DEVELOPER_CHORD_KEY";
     static constexpr const char* HTTP_TIMEOUT_MS = "HTTP_TIMEOUT_MS";
     static constexpr const char* HTTP_MAX_ANSWER_BYTES = "HTTP_MAX_ANSWER_BYTES";
+    static constexpr const char* RENDERER = "RENDERER";
+    static constexpr const char* FRAME_LOG = "FRAME_LOG";
 
     // Paths below the hosts.
     static constexpr const char* AD_IDS_PATH = "/AdIDs/AdIDs.xml";
