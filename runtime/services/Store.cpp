@@ -197,7 +197,12 @@ void Store::set(const std::string& key, StoreValue value) {
         remove(key);
         return;
     }
-    entries_[key] = std::move(value);
+    // Writing the value a key already holds changes nothing to flush (no file write, no sync).
+    auto [it, added] = entries_.try_emplace(key, value);
+    if (!added) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
     dirty_ = true;
 }
 

@@ -4,7 +4,8 @@
 // - Store::open(name) gives every opener of one name the same object for the rest of the run, so a
 //   change made by one is seen at once by all.
 // - Writes change memory at once. flush() writes the whole store to its file and reports whether
-//   every change is now durable. A failed flush keeps the changes pending for the next one.
+//   every change is now durable. A failed flush keeps the changes pending for the next one. Setting
+//   a key to the value it holds is no change, so a flush after only such writes touches no file.
 // - A flush is atomic: the text goes to a temporary file beside the store, is synced, renamed over
 //   the store file, and the folder is synced. A crash at any moment leaves the old or the new file.
 // - A store file that cannot be read or parsed is renamed aside to "<file>.corrupt-<time>" with a
