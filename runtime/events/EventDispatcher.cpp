@@ -91,27 +91,46 @@ void EventDispatcher::compact() {
 }
 
 void EventDispatcher::runListeners(Event& event, bool enterFrameBroadcast) {
+    // The listeners of the type as they are now: a listener added by a handler waits for the next
+    // dispatch. Plain pointers are enough: while a dispatch runs, removals only mark listeners and
+    // none leaves the list (compact() waits for the outermost dispatch). Most objects have a single
+    // listener of a type, held without making a list.
+    Listener* first = nullptr;
+    std::vector<Listener*> more;
+    for (auto& l : listeners_) {
+        if (l->removed || l->type != event.type()) continue;
+        if (!first) {
+            first = l.get();
+        } else {
+            if (more.empty()) more.push_back(first);
+            more.push_back(l.get());
+        }
+    }
+    if (!first) return;
     // Keep this object alive while its own listeners run: a handler may drop the last reference to it.
     std::shared_ptr<EventDispatcher> self = weak_from_this().lock();
-    std::vector<std::shared_ptr<Listener>> snapshot;
-    for (auto& l : listeners_)
-        if (!l->removed && l->type == event.type()) snapshot.push_back(l);
-    if (snapshot.empty()) return;
-    ++dispatchDepth_;
-    for (auto& l : snapshot) {
-        if (l->removed) continue;
-        if (enterFrameBroadcast && l->addedAtBroadcast >= broadcasts) continue;
+    // Runs one listener; false when the event was stopped for the rest.
+    auto run = [&](Listener* l) {
+        if (l->removed) return true;
+        if (enterFrameBroadcast && l->addedAtBroadcast >= broadcasts) return true;
         std::shared_ptr<EventDispatcher> owner;
         if (l->holdsWeak) {
             owner = l->keepAlive.lock();
             if (!owner) {
                 l->removed = true;
-                continue;
+                return true;
             }
         }
         event.currentTarget_ = this;
         l->handler(event);
-        if (event.immediateStopped_) break;
+        return !event.immediateStopped_;
+    };
+    ++dispatchDepth_;
+    if (more.empty()) {
+        run(first);
+    } else {
+        for (Listener* l : more)
+            if (!run(l)) break;
     }
     --dispatchDepth_;
     compact();
@@ -142,11 +161,12 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 void EventDispatcher::broadcastEnterFrame() {
     ++broadcasts;
     auto& reg = frameRegistry();
-    // Objects that lost all their frame listeners, or were destroyed, leave the registry here.
-    std::vector<std::uint64_t> order = reg.order;
-    std::vector<std::uint64_t> keep;
-    keep.reserve(order.size());
-    for (std::uint64_t serial : order) {
+    // Objects that lost all their frame listeners, or were destroyed, leave the registry here, in
+    // place: objects registered during this broadcast are appended behind the ones there were.
+    const std::size_t count = reg.order.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t serial = reg.order[i];
         auto it = reg.live.find(serial);
         if (it == reg.live.end()) continue;
         EventDispatcher* d = it->second;
@@ -155,20 +175,22 @@ void EventDispatcher::broadcastEnterFrame() {
         e.target_ = d;
         e.phase_ = Event::Phase::AtTarget;
         d->runListeners(e, true);
-        // d may have been destroyed by its own listener only if nothing else held it; check again.
-        auto again = reg.live.find(serial);
-        if (again == reg.live.end()) continue;
-        if (again->second->hasEventListener(Event::ENTER_FRAME)) {
-            keep.push_back(serial);
+        // Held, d lives on; otherwise its own listener may have destroyed it: look again.
+        if (!hold) {
+            auto again = reg.live.find(serial);
+            if (again == reg.live.end()) continue;
+            d = again->second;
+        }
+        if (d->hasEventListener(Event::ENTER_FRAME)) {
+            reg.order[kept++] = serial;
         } else {
-            again->second->registeredForFrames_ = false;
-            reg.live.erase(again);
+            d->registeredForFrames_ = false;
+            reg.live.erase(serial);
         }
     }
-    // Objects registered during this broadcast were appended behind the ones that were already there.
-    for (std::size_t i = order.size(); i < reg.order.size(); ++i)
-        if (reg.live.count(reg.order[i])) keep.push_back(reg.order[i]);
-    reg.order = std::move(keep);
+    for (std::size_t i = count; i < reg.order.size(); ++i)
+        if (reg.live.count(reg.order[i])) reg.order[kept++] = reg.order[i];
+    reg.order.resize(kept);
 }
 
 std::uint64_t EventDispatcher::frameCount() { return broadcasts; }
