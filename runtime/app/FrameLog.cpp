@@ -56,13 +56,13 @@ void FrameLog::beginFrame() {
     cpuStart_ = threadCpuMs();
 }
 
-void FrameLog::endFrame(bool drawn, std::uint64_t pixels, std::uint64_t rasterisations, double renderMs) {
+void FrameLog::endFrame(bool drawn, std::uint64_t pixels, std::uint64_t rasterisations, double renderMs, std::size_t cacheBytes) {
     if (!file_) return;
     double cpu = threadCpuMs() - cpuStart_, wall = clockMs(CLOCK_MONOTONIC) - wallStart_;
     std::fprintf(file_, "frame %llu at %.3f wall %.3f cpu %.3f drawn %d px %llu rasters %llu render %.3f", static_cast<unsigned long long>(++frame_),
                  realStart_, wall, cpu, drawn ? 1 : 0, static_cast<unsigned long long>(pixels), static_cast<unsigned long long>(rasterisations), renderMs);
     // Memory is read every 30th frame: reading /proc costs more than a small frame.
-    if (frame_ % 30 == 1) std::fprintf(file_, " rss %ld", residentKb());
+    if (frame_ % 30 == 1) std::fprintf(file_, " rss %ld cache %zu", residentKb(), cacheBytes / 1024);
     for (const std::string& m : Profile::takeMarks()) std::fprintf(file_, " mark \"%s\"", m.c_str());
     std::fputc('\n', file_);
     std::fflush(file_);  // a benchmark reads the log while the program runs

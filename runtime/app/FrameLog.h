@@ -5,9 +5,10 @@
 // and the marks the program made (what it shows from then on). The last line holds the peak
 // resident memory. Written only when the FRAME_LOG setting names a file.
 //
-//   frame 12 at 1767000000123.456 wall 3.210 cpu 3.050 drawn 1 px 40320 rasters 3 render 1.200 rss 150000 mark "main menu"
+//   frame 12 at 1767000000123.456 wall 3.210 cpu 3.050 drawn 1 px 40320 rasters 3 render 1.200 rss 150000 cache 30000 mark "main menu"
 //
-// (render: the wall time of drawing the window, within the frame's wall time; rss every 30th frame)
+// (render: the wall time of drawing the window, within the frame's wall time; rss, and the raster
+// cache's size, in kilobytes, every 30th frame)
 //   end peak_rss_kb 160000 frames 900
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +27,7 @@ public:
     bool active() const { return file_ != nullptr; }
     void beginFrame();
     // drawn: a picture went to the screen; pixels: how many device pixels were composed again.
-    void endFrame(bool drawn, std::uint64_t pixels, std::uint64_t rasterisations, double renderMs);
+    void endFrame(bool drawn, std::uint64_t pixels, std::uint64_t rasterisations, double renderMs, std::size_t cacheBytes);
 
     // Monotonic wall clock and thread CPU time of the calling thread, in milliseconds.
     static double wallMs();

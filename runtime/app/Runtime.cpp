@@ -10,7 +10,9 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "runtime/app/FrameLog.h"
 #include "runtime/app/KeyMap.h"
@@ -29,6 +31,7 @@
 #include "runtime/services/Settings.h"
 #include "runtime/services/SoundMixer.h"
 #include "runtime/services/SoundWorker.h"
+#include "runtime/services/StoreWriter.h"
 
 namespace rt {
 namespace {
@@ -117,6 +120,7 @@ struct Runtime::Impl {
     std::unique_ptr<Renderer> renderer;
     std::string windowPath;
     bool pictureShown = false;
+    std::chrono::steady_clock::time_point stepStart;
     double renderMs = 0;  // of the last frame, for the frame log
     FrameLog frameLog;
     SDL_Cursor* handCursor = nullptr;
@@ -257,6 +261,9 @@ struct Runtime::Impl {
         int sx = int(std::floor(box.offX)), sy = int(std::floor(box.offY));
         int sw = int(std::ceil(Stage::kWidth * box.scale)), sh = int(std::ceil(Stage::kHeight * box.scale));
         renderer->setPictureRect(sx, sy, sw, sh);
+        // New looks that would keep the frame past half its time wait for the next frames
+        // (a new screen's first frame); the screen holds its picture for those few frames.
+        renderer->setRasterDeadline(stepStart + std::chrono::milliseconds(16));
         if (!renderer->render(*stage, box.toTarget(), kBackground)) return false;
         if (!windowRenderer) return true;  // the surface way has updated the window itself
         // Bars around the stage, over anything drawn beyond its edges.
@@ -304,6 +311,11 @@ struct Runtime::Impl {
         } else {
             renderer = std::make_unique<Renderer>(windowRenderer, path == "gpu" ? RenderMode::Affine : RenderMode::Aligned);
         }
+        // A screen's first frame rasterises dozens of looks: on the CPU ways they are painted side
+        // by side on the spare cores.
+        unsigned spare = std::thread::hardware_concurrency();
+        renderer->setRasterThreads(std::min(spare > 1 ? spare - 1 : 0u, 7u));
+
         windowPath = path;
         Profile::mark("renderer " + path);
     }
@@ -353,8 +365,10 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
         SoundMixer::open(SoundMixer::Mode::Silent);
     } else {
         Clock::setMode(Clock::Mode::System);
-        // Sound recipes render in the background while the window starts.
+        // Sound recipes render in the background while the window starts, and the stores' files
+        // are synced to the disk without a frame waiting for it.
         SoundWorker::start();
+        StoreWriter::start();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
         im.videoInited = true;
@@ -394,11 +408,12 @@ void Runtime::step() {
     im.renderMs = 0;
     bool drawn = stepFrame();
     const RenderStats* rs = im.renderer ? &im.renderer->stats() : nullptr;
-    im.frameLog.endFrame(drawn, drawn && rs ? rs->composedPixels : 0, rs ? rs->rasterisations : 0, im.renderMs);
+    im.frameLog.endFrame(drawn, drawn && rs ? rs->composedPixels : 0, rs ? rs->rasterisations : 0, im.renderMs, rs ? rs->cachedBytes : 0);
 }
 
 bool Runtime::stepFrame() {
     Impl& im = *impl_;
+    im.stepStart = std::chrono::steady_clock::now();
     bool frames = im.framesRunning();
     if (im.options.headless) Clock::advance(frames ? 1000.0 / im.stage->frameRate() : kStoppedStepMs);
 

@@ -19,8 +19,41 @@ bool CairoCompositor::outputSize(int& w, int& h) {
     return SDL_GetRendererOutputSize(target_, &w, &h) == 0;
 }
 
+namespace {
+
+// A surface whose pixels cairo can compose in as ARGB32: 32-bit words with red, green and blue
+// where cairo keeps them (the top byte, alpha or unused, is not shown).
+bool composable(const SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0xFF00 && f->Bmask == 0xFF && !SDL_MUSTLOCK(s) &&
+           s->pitch % 4 == 0 && s->pixels;
+}
+
+}  // namespace
+
+bool CairoCompositor::keepsPicture(int w, int h) const {
+    if (!frame_ || !valid_ || w != frameW_ || h != frameH_) return false;
+    return !direct_ || SDL_GetWindowSurface(window_) == windowSurface_;
+}
+
 void CairoCompositor::begin(std::uint32_t background, int w, int h, const PixelRect& picture, const cairo_region_t* damage) {
     if (cr_) end();
+    if (window_) {
+        SDL_Surface* out = SDL_GetWindowSurface(window_);
+        bool direct = out && out->w == w && out->h == h && composable(out);
+        if (direct && (!direct_ || out != windowSurface_ || !frame_ || w != frameW_ || h != frameH_)) {
+            if (frame_) cairo_surface_destroy(frame_);
+            frame_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(out->pixels), CAIRO_FORMAT_ARGB32, w, h, out->pitch);
+            frameW_ = w;
+            frameH_ = h;
+            valid_ = false;
+            windowSurface_ = out;
+        } else if (!direct && direct_) {
+            cairo_surface_destroy(frame_);
+            frame_ = nullptr;
+        }
+        direct_ = direct;
+    }
     if (!frame_ || w != frameW_ || h != frameH_) {
         if (frame_) cairo_surface_destroy(frame_);
         frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -92,6 +125,10 @@ void CairoCompositor::toTexture() {
 }
 
 void CairoCompositor::toWindow() {
+    if (direct_) {
+        SDL_UpdateWindowSurfaceRects(window_, sent_.data(), int(sent_.size()));
+        return;
+    }
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     if (!out) return;
     if (out != windowSurface_ || out->w != frameW_ || out->h != frameH_) sent_.assign(1, SDL_Rect{0, 0, frameW_, frameH_});

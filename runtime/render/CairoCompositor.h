@@ -6,7 +6,8 @@
 //   (the SDL software renderer, whose own blending is several times slower, or a GPU renderer fed
 //   whole frames), or
 // - straight into a window's own surface, updated rectangle by rectangle: no SDL renderer at all,
-//   the cheapest way to the screen where the "GPU" is a CPU rasteriser.
+//   the cheapest way to the screen where the "GPU" is a CPU rasteriser. When the surface holds
+//   32-bit xRGB pixels (X11's usual), the frame is composed in it directly, with no copy.
 #include <SDL.h>
 
 #include <vector>
@@ -24,7 +25,7 @@ public:
     CairoCompositor& operator=(const CairoCompositor&) = delete;
 
     bool outputSize(int& w, int& h) override;
-    bool keepsPicture(int w, int h) const override { return frame_ && valid_ && w == frameW_ && h == frameH_; }
+    bool keepsPicture(int w, int h) const override;
     void invalidate() override { valid_ = false; }
     void begin(std::uint32_t background, int w, int h, const PixelRect& picture, const cairo_region_t* damage) override;
     void end() override;
@@ -49,6 +50,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool textureFresh_ = false;  // the texture holds none of the picture yet
     SDL_Surface* windowSurface_ = nullptr;  // the window's surface the picture went into last
+    bool direct_ = false;                   // frame_ lies over that surface's own pixels
 };
 
 }  // namespace rt

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "runtime/render/CairoPainter.h"
 #include "runtime/render/GroupSignature.h"
 #include "runtime/render/RasterCache.h"
+#include "runtime/render/RasterPool.h"
 #include "runtime/render/TextureCompositor.h"
 
 namespace rt {
@@ -99,6 +103,8 @@ struct Renderer::Impl {
         std::uint64_t code = 0;
         std::int32_t exponent = 0;
         std::uint64_t frame = 0;
+        long tx = 0, ty = 0;
+        bool shifted = false;  // its whole-pixel place changed since the frame before
     };
     std::unordered_map<const DisplayObject*, Placement> placements;
     static constexpr std::uint64_t kPlacementFrames = 300;
@@ -158,6 +164,84 @@ struct Renderer::Impl {
         }
     };
     std::vector<DrawOp> ops, lastOps;
+
+    // Rasters whose painting waits for the pool (see rasterise).
+    struct Deferred {
+        cairo_surface_t* image;
+        Matrix linear;
+        int x0, y0, w, h;
+        std::function<void(cairo_t*)> paint;
+    };
+    std::vector<Deferred> deferred;
+    std::unique_ptr<RasterPool> pool;
+
+    // The rasterising a frame may do before the rest waits for the next frame (see
+    // setRasterBudget); the frame is then not shown, the screen keeps the last picture.
+    bool budgeted = false;
+    std::chrono::steady_clock::time_point deadline;
+    double deferredPixels = 0;
+    double poolPixelsPerMs = 60000;  // measured on each run of the pool
+    bool heldBack = false;
+    int heldFrames = 0;
+    static constexpr int kMaxHeldFrames = 6;
+
+    // Whether a look of about this many pixels waits for a later frame. Painting here is counted
+    // in time, painting on the pool in pixels (what the threads got through per millisecond).
+    bool holdBack(double pixels, bool onPool) {
+        if (!budgeted || heldFrames >= kMaxHeldFrames) return false;
+        if (heldBack) return true;
+        double left = std::chrono::duration<double, std::milli>(deadline - std::chrono::steady_clock::now()).count();
+        bool pooled = onPool && pool;
+        if (left <= 0 || (pooled && deferredPixels > 0 && (deferredPixels + pixels) / poolPixelsPerMs > left)) {
+            heldBack = true;
+            return true;
+        }
+        if (pooled) deferredPixels += pixels;
+        return false;
+    }
+
+    // Paints the waiting rasters side by side, a large one in bands of rows: each band is a cairo
+    // surface over its own rows of the image, with the raster's transform moved up by its first row.
+    void runDeferred() {
+        if (deferred.empty()) return;
+        const std::size_t workers = pool->size() + 1;
+        constexpr std::int64_t kBandPixels = 96 * 1024;
+        std::vector<std::pair<std::int64_t, std::function<void()>>> sized;
+        for (const Deferred& d : deferred) {
+            std::int64_t pixels = std::int64_t(d.w) * d.h;
+            int bands = int(std::clamp<std::int64_t>(pixels / kBandPixels, 1, std::int64_t(workers) * 2));
+            int rows = (d.h + bands - 1) / bands;
+            for (int top = 0; top < d.h; top += rows) {
+                int bandH = std::min(rows, d.h - top);
+                sized.emplace_back(std::int64_t(d.w) * bandH, [&d, top, bandH] {
+                    unsigned char* data = cairo_image_surface_get_data(d.image);
+                    int stride = cairo_image_surface_get_stride(d.image);
+                    cairo_surface_t* band =
+                        cairo_image_surface_create_for_data(data + std::size_t(top) * std::size_t(stride), CAIRO_FORMAT_ARGB32, d.w, bandH, stride);
+                    cairo_t* cr = cairo_create(band);
+                    cairo_matrix_t cm{d.linear.a, d.linear.b, d.linear.c, d.linear.d, double(-d.x0), double(-d.y0 - top)};
+                    cairo_set_matrix(cr, &cm);
+                    d.paint(cr);
+                    cairo_destroy(cr);
+                    cairo_surface_finish(band);
+                    cairo_surface_destroy(band);
+                });
+            }
+        }
+        // The biggest first, so no thread is left with a long one at the end.
+        std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::function<void()>> tasks;
+        tasks.reserve(sized.size());
+        for (auto& t : sized) tasks.push_back(std::move(t.second));
+        auto start = std::chrono::steady_clock::now();
+        pool->run(tasks);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double pixels = 0;
+        for (const Deferred& d : deferred) pixels += double(d.w) * d.h;
+        if (pixels > 2e5 && ms > 0.5) poolPixelsPerMs = 0.5 * poolPixelsPerMs + 0.5 * (pixels / ms);
+        for (const Deferred& d : deferred) cairo_surface_mark_dirty(d.image);
+        deferred.clear();
+    }
     std::uint64_t serials = 0;
     PixelRect requested, picture, lastPicture;
     std::uint32_t lastBackground = 0;
@@ -338,15 +422,25 @@ struct Renderer::Impl {
     }
 
     // Rasterises paint() of a look with local bounds through `linear`; not yet in the cache.
+    // With `cut`, only that part of the raster space is rasterised. With `defer` (a paint that any
+    // thread may run) and a pool, the painting waits for runDeferred(), before the frame composes.
     template <class Paint>
-    RasterEntry rasterise(const Rectangle& bounds, const Matrix& linear, Paint&& paint) {
+    RasterEntry rasterise(const Rectangle& bounds, const Matrix& linear, Paint&& paint, std::optional<PixelRect> cut = std::nullopt,
+                          bool defer = false) {
         RasterEntry e;
         Rectangle rb = linear.transformBounds(bounds);
         int x0 = int(std::floor(rb.x)) - kRasterPad, y0 = int(std::floor(rb.y)) - kRasterPad;
         int x1 = int(std::ceil(rb.right())) + kRasterPad, y1 = int(std::ceil(rb.bottom())) + kRasterPad;
+        if (cut) {
+            x0 = std::max(x0, cut->x), y0 = std::max(y0, cut->y);
+            x1 = std::min(x1, cut->x + cut->width), y1 = std::min(y1, cut->y + cut->height);
+        }
         int w = std::clamp(x1 - x0, 1, maxTextureSide), h = std::clamp(y1 - y0, 1, maxTextureSide);
         cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS && defer && pool && aligned) {
+            deferred.push_back({img, linear, x0, y0, w, h, std::function<void(cairo_t*)>(paint)});
+            compositor->adopt(e, img);
+        } else if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
             cairo_t* cr = cairo_create(img);
             cairo_matrix_t cm{linear.a, linear.b, linear.c, linear.d, double(-x0), double(-y0)};
             cairo_set_matrix(cr, &cm);
@@ -366,11 +460,26 @@ struct Renderer::Impl {
     }
 
     // Whether the object's placement changed since the previous frame (and remembers this one).
-    bool turning(const DisplayObject& owner, const Quantised& q) {
+    bool turning(const DisplayObject& owner, const Quantised& q, long tx, long ty) {
         Placement& p = placements[&owner];
-        bool changed = p.frame != 0 && p.frame + 1 == frame && (p.code != q.code || p.exponent != q.exponent);
-        p = {q.code, q.exponent, frame};
+        bool recent = p.frame != 0 && p.frame + 1 == frame;
+        bool changed = recent && (p.code != q.code || p.exponent != q.exponent);
+        bool shifted = recent && (p.tx != tx || p.ty != ty);
+        p = {q.code, q.exponent, frame, tx, ty, shifted};
         return changed;
+    }
+
+    // A look much larger than the screen that stays where it is (a backdrop reaching beyond the
+    // stage) is rasterised only where the screen shows it; the part is part of its key.
+    std::optional<PixelRect> screenCut(const Rectangle& rasterBounds, long tx, long ty, bool shifted) const {
+        double view = double(viewport.width) * viewport.height;
+        if (shifted || rasterBounds.width * rasterBounds.height <= 2 * view) return std::nullopt;
+        int x0 = std::max(int(std::floor(rasterBounds.x)) - kRasterPad, viewport.x - int(tx) - kRasterPad);
+        int y0 = std::max(int(std::floor(rasterBounds.y)) - kRasterPad, viewport.y - int(ty) - kRasterPad);
+        int x1 = std::min(int(std::ceil(rasterBounds.right())) + kRasterPad, viewport.x + viewport.width - int(tx) + kRasterPad);
+        int y1 = std::min(int(std::ceil(rasterBounds.bottom())) + kRasterPad, viewport.y + viewport.height - int(ty) + kRasterPad);
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return PixelRect{x0, y0, x1 - x0, y1 - y0};
     }
 
     // Finds or makes the raster of one look of `owner` and lays it down. `salt` tells apart looks
@@ -382,21 +491,30 @@ struct Renderer::Impl {
     // so that is done until the owner comes to rest.
     template <class Paint, class Adopt>
     void drawLook(const DisplayObject& owner, RasterKey::Kind kind, const void* subject, std::uint64_t version, std::uint64_t salt,
-                  const Rectangle& bounds, const Matrix& m, double a, Paint&& paint, Adopt&& adopt, bool smooth = true) {
+                  const Rectangle& bounds, const Matrix& m, double a, Paint&& paint, Adopt&& adopt, bool smooth = true,
+                  bool defer = false) {
         if (bounds.isEmpty() || offScreen(bounds, m)) return;
         if (aligned) {
             Quantised q = quantise(m);
-            if (q.ok && fits(q.linear.transformBounds(bounds))) {
-                bool moving = turning(owner, q);
-                RasterKey key{kind, subject, version, q.exponent, kAlignedKey | (q.code ^ (salt << 48))};
+            if (std::abs(m.tx) > 1e8 || std::abs(m.ty) > 1e8) return;
+            const long tx = std::lround(m.tx), ty = std::lround(m.ty);
+            Rectangle rb = q.ok ? q.linear.transformBounds(bounds) : Rectangle{};
+            if (q.ok && fits(rb)) {
+                bool moving = turning(owner, q, tx, ty);
+                std::optional<PixelRect> cut = screenCut(rb, tx, ty, placements[&owner].shifted);
+                std::uint64_t extra = q.code ^ (salt << 48);
+                if (cut)
+                    for (int v : {cut->x, cut->y, cut->width, cut->height}) extra = GroupSignature::mix(extra, std::uint64_t(std::uint32_t(v)));
+                RasterKey key{kind, subject, version, q.exponent, kAlignedKey | extra};
                 RasterEntry* e = cache.find(key, frame);
                 if (!e && !moving) {
-                    RasterEntry fresh = rasterise(bounds, q.linear, paint);
+                    if (holdBack(rb.width * rb.height, defer)) return;
+                    RasterEntry fresh = rasterise(bounds, q.linear, paint, cut, defer);
                     adopt(fresh);
                     e = &remember(key, std::move(fresh), true);
                 }
                 if (e) {
-                    compositeAt(*e, std::lround(m.tx) + long(e->originX), std::lround(m.ty) + long(e->originY), a);
+                    compositeAt(*e, tx + long(e->originX), ty + long(e->originY), a);
                     return;
                 }
             }
@@ -407,7 +525,8 @@ struct Renderer::Impl {
         RasterEntry* e = cache.find(key, frame);
         if (!e) {
             double s = std::exp2(step / kStepsPerOctave);
-            RasterEntry fresh = rasterise(bounds, Matrix{s, 0, 0, s, 0, 0}, paint);
+            if (holdBack(bounds.width * bounds.height * s * s, defer)) return;
+            RasterEntry fresh = rasterise(bounds, Matrix{s, 0, 0, s, 0, 0}, paint, std::nullopt, defer);
             adopt(fresh);
             e = &remember(key, std::move(fresh));
         }
@@ -426,7 +545,8 @@ struct Renderer::Impl {
                 e.tracksOwner = true;
                 for (const GraphicsPath& p : data->paths)
                     if (p.fill.kind == FillStyle::Kind::Bitmap && p.fill.bitmap) e.bitmaps.emplace_back(p.fill.bitmap, p.fill.bitmap->version());
-            });
+            },
+            true, true);
     }
 
     void drawText(const TextField& t, const Matrix& m, double a) {
@@ -516,6 +636,7 @@ struct Renderer::Impl {
         RasterKey key{RasterKey::Kind::Group, &o, 0, 0, sig};
         RasterEntry* e = cache.find(key, frame);
         if (!e) {
+            if (holdBack(double(rect.width) * rect.height, false)) return;
             RasterEntry fresh;
             if (cairo_surface_t* img = painter.renderGroup(o, linear, rect)) compositor->adopt(fresh, img);
             fresh.width = rect.width;
@@ -596,8 +717,22 @@ bool Renderer::render(const DisplayObject& root, const Matrix& toTarget, std::ui
     r.viewport = r.picture;
     r.painter.setFilterScale(toTarget.maxScale());
     r.ops.clear();
+    r.deferredPixels = 0;
+    r.heldBack = false;
     r.drawObject(root, toTarget, 1);
-    bool drawn = r.finish(w, h, background);
+    if (r.pool) r.runDeferred();
+    bool drawn = false;
+    if (r.heldBack) {
+        // Some looks are still to be rasterised: the target keeps its picture, and the draws
+        // are compared with what it shows once the frame is whole.
+        ++r.heldFrames;
+        r.ops.clear();
+        r.stats.drawn = false;
+        r.stats.composedPixels = 0;
+    } else {
+        r.heldFrames = 0;
+        drawn = r.finish(w, h, background);
+    }
     r.cache.trim(r.frame);
     if (r.frame % Impl::kPlacementFrames == 0)
         std::erase_if(r.placements, [&](const auto& p) { return p.second.frame + Impl::kPlacementFrames < r.frame; });
@@ -616,6 +751,16 @@ void Renderer::invalidate() {
 }
 
 void Renderer::setFullRedraw(bool on) { impl_->fullRedraw = on; }
+
+void Renderer::setRasterDeadline(std::chrono::steady_clock::time_point at) {
+    impl_->deadline = at;
+    impl_->budgeted = true;
+}
+
+void Renderer::setRasterThreads(unsigned threads) {
+    impl_->pool.reset();
+    if (threads > 0 && impl_->aligned) impl_->pool = std::make_unique<RasterPool>(threads);
+}
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }
 

@@ -28,6 +28,7 @@
 // reordered, over the rest of its kept frame, and sends on only that part.
 //
 // The cache holds textures of the target renderer: destroy the Renderer before its SDL_Renderer.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,14 @@ public:
     void invalidate();
     // Every frame composed whole, as before damage was tracked (for comparisons).
     void setFullRedraw(bool on);
+    // The aligned way paints a frame's new vector looks on this many threads besides the caller,
+    // a large one in bands of rows (0, the default: all on the caller, as headless runs do).
+    void setRasterThreads(unsigned threads);
+    // With a deadline for the coming render (none by default), a frame that would rasterise past
+    // it (a new screen's first frame) rasterises only its share, is not shown (render() returns
+    // false, the target keeps its last picture) and leaves the rest to the next frames; a frame is
+    // held back at most six times in a row, then drawn whole. The game's frames go on meanwhile.
+    void setRasterDeadline(std::chrono::steady_clock::time_point at);
     const RenderStats& stats() const;
     // The way of compositing in use (never Auto).
     RenderMode mode() const;

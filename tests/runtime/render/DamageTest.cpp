@@ -161,3 +161,32 @@ TEST(Damage, TheAffineWaySkipsAnUnchangedFrameAndRedrawsAChangedOneWhole) {
 
 }  // namespace
 }  // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+// The window paints a frame's new looks on several threads, a large one in bands of rows: the
+// picture is the same as painted on one thread, pixel for pixel.
+TEST(Damage, LooksPaintedOnSeveralThreadsInBandsEqualThoseOfOneThread) {
+    ChangingScene scene;
+    // A backdrop large enough to be painted in bands, with curves, a gradient and a stroke.
+    auto backdrop = std::make_shared<Shape>();
+    backdrop->graphics().beginRadialGradientFill({{0, 0xFFEEAA, 1}, {1, 0x884411, 1}}, 345, 230, 400);
+    backdrop->graphics().lineStyle(7, 0x223344);
+    backdrop->graphics().drawEllipse(-40, -30, 770, 520);
+    backdrop->graphics().endFill();
+    scene.root->addChildAt(backdrop, 1);
+    SoftwareTarget threads(RenderMode::Aligned, 1380, 920), one(RenderMode::Aligned, 1380, 920);
+    threads.renderer->setRasterThreads(5);
+    const Matrix twice{2, 0, 0, 2, 0, 0};
+    for (int f = 0; f < 6; ++f) {
+        scene.advance(f);
+        threads.render(*scene.root, twice);
+        one.render(*scene.root, twice);
+        int x = -1, y = -1;
+        ASSERT_TRUE(samePixels(threads, one, &x, &y)) << "frame " << f << " differs first at " << x << "," << y;
+    }
+}
+
+}  // namespace
+}  // namespace rt::test

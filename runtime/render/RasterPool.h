@@ -1,0 +1,38 @@
+#pragma once
+// Threads that rasterise a frame's new looks side by side: the first frame of a screen has dozens
+// of them, and a backdrop alone can take tens of milliseconds. run() hands out the tasks and does
+// its share on the calling thread; it returns when every task is done. Made only for a window
+// (headless runs stay single-threaded and safe to copy with fork()).
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace rt {
+
+class RasterPool {
+public:
+    explicit RasterPool(unsigned threads);
+    ~RasterPool();
+    RasterPool(const RasterPool&) = delete;
+    RasterPool& operator=(const RasterPool&) = delete;
+
+    // Threads besides the caller.
+    unsigned size() const { return unsigned(threads_.size()); }
+    void run(const std::vector<std::function<void()>>& tasks);
+
+private:
+    void loop();
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::vector<std::function<void()>>* tasks_ = nullptr;
+    std::size_t next_ = 0, finished_ = 0;
+    std::uint64_t round_ = 0;
+    bool stop_ = false;
+};
+
+}  // namespace rt
