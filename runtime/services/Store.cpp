@@ -15,6 +15,7 @@
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Trace.h"
 #include "runtime/services/Settings.h"
+#include "runtime/services/StoreWriter.h"
 
 namespace rt {
 namespace {
@@ -221,39 +222,58 @@ std::vector<std::string> Store::keys() const {
     return out;
 }
 
-bool Store::flush() {
-    if (blocked_ && !setAside("is still unreadable")) return false;
-    if (!dirty_) return true;
-    std::string folder = folderOf(path_);
+bool Store::writeDurably(const std::string& path, const std::string& text, std::string& why) {
+    std::string folder = folderOf(path);
     if (!makeFolders(folder)) {
-        trace("Store: cannot create the folder " + folder + ": " + errorText());
+        why = "cannot create the folder " + folder + ": " + errorText();
         return false;
     }
-    std::string tmp = path_ + ".tmp-" + std::to_string(getpid());
-    std::string text = StoreCodec::write(entries_);
+    std::string tmp = path + ".tmp-" + std::to_string(getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        trace("Store: cannot write " + tmp + ": " + errorText());
+        why = "cannot write " + tmp + ": " + errorText();
         return false;
     }
     bool ok = writeAll(fd, text) && fsync(fd) == 0;
-    std::string why = ok ? "" : errorText();
+    std::string failure = ok ? "" : errorText();
     if (close(fd) != 0 && ok) {
         ok = false;
-        why = errorText();
+        failure = errorText();
     }
-    if (ok && rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (ok && rename(tmp.c_str(), path.c_str()) != 0) {
         ok = false;
-        why = errorText();
+        failure = errorText();
     }
     if (!ok) {
         unlink(tmp.c_str());
-        trace("Store: flush of " + path_ + " failed: " + why);
+        why = "flush of " + path + " failed: " + failure;
         return false;
     }
     // The rename is durable only once the folder itself is synced.
     if (!syncFolder(folder)) {
-        trace("Store: cannot sync the folder " + folder + ": " + errorText());
+        why = "cannot sync the folder " + folder + ": " + errorText();
+        return false;
+    }
+    return true;
+}
+
+bool Store::flush() {
+    if (blocked_ && !setAside("is still unreadable")) return false;
+    if (!dirty_) return true;
+    std::string text = StoreCodec::write(entries_);
+    if (StoreWriter::running()) {
+        // Written and synced by the writer thread; a write that fails makes the store dirty again.
+        dirty_ = false;
+        std::weak_ptr<Store> self = weak_from_this();
+        StoreWriter::write(path_, std::move(text), [self](const std::string& why) {
+            trace("Store: " + why);
+            if (auto s = self.lock()) s->dirty_ = true;
+        });
+        return true;
+    }
+    std::string why;
+    if (!writeDurably(path_, text, why)) {
+        trace("Store: " + why);
         return false;
     }
     dirty_ = false;
@@ -263,6 +283,8 @@ bool Store::flush() {
 bool Store::flushAll() {
     bool ok = true;
     for (auto& [name, store] : registry()) ok = store->flush() && ok;
+    // Whatever the writer still holds is on the disk before this returns.
+    if (StoreWriter::running()) ok = StoreWriter::drain() && ok;
     return ok;
 }
 
