@@ -69,8 +69,9 @@ def read_log(path):
                       "px": int(w[11]), "rasters": int(w[13]), "marks": re.findall(r'mark "([^"]*)"', line)}
                 m = re.search(r" render ([\d.]+)", line)
                 fr["render"] = float(m.group(1)) if m else 0.0
-                m = re.search(r" rss (\d+)", line)
+                m = re.search(r" rss (\d+) cache (\d+)", line)
                 fr["rss"] = int(m.group(1)) if m else 0
+                fr["cache"] = int(m.group(2)) if m else 0
                 frames.append(fr)
     except FileNotFoundError:
         pass
@@ -270,7 +271,7 @@ def run_path(program, path, play):
 
         if play:
             folder = os.path.join(ROOT, "tests/game/levels/solutions")
-            game = Game(program, display, path, ["--replay", folder])
+            game = Game(program, display, path, ["--replay", folder, "--limit", "300"])
             game.wait_mark("level 1", timeout=30)
             deadline = time.time() + 600
             peaks = []
@@ -280,7 +281,7 @@ def run_path(program, path, play):
                     break
                 time.sleep(0.5)
             peak, frames = game.stop()
-            level_rss = {}
+            level_rss, level_cache = {}, {}
             current = None
             for f in frames:
                 for m in f["marks"]:
@@ -288,9 +289,11 @@ def run_path(program, path, play):
                         current = int(m.split()[1])
                 if current and f["rss"]:
                     level_rss[current] = max(level_rss.get(current, 0), f["rss"])
+                    level_cache[current] = max(level_cache.get(current, 0), f["cache"])
             worst = max((f for f in frames), key=lambda f: f["wall"], default=None)
             print("  whole play of levels 1-30: peak resident memory %.1f MB; resident by level (MB): %s" % (
                 peak / 1024, " ".join("%d:%.0f" % (k, v / 1024) for k, v in sorted(level_rss.items()))))
+            print("  whole play: raster cache by level (MB): %s" % " ".join("%d:%.0f" % (k, v / 1024) for k, v in sorted(level_cache.items())))
             changes = [change_stats(frames, "level %d" % n) for n in range(2, 31)]
             longest = max((float(re.search(r"longest frame ([\d.]+)", c).group(1)) for c in changes if c.startswith("longest")),
                           default=0)

@@ -2,7 +2,7 @@
 //
 //   rats [--headless] [--frames N] [--shot file.png] [--fps]
 //   rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png] [--fps]
-//   rats --replay FOLDER [--headless] [--fps]
+//   rats --replay FOLDER [--limit N] [--headless] [--fps]
 //
 // --frames N stops after N frames (headless runs and scripted checks); --shot writes the screen of
 // the last frame as PNG.
@@ -17,7 +17,8 @@
 //
 // --replay FOLDER plays every level_NN.shots of the folder in a row, in one game: the first level
 // from the main menu, each later one from the level select, reached through the play screen's
-// menu bar once the level has given its verdict (or 3000 frames after its last press). In a window the levels run at
+// menu bar once the level has given its verdict (or --limit frames, 3000 by default, after its last
+// press). In a window the levels run at
 // the frame rate and the program ends after the last. It prints one line per level and exits 0
 // when every level was won.
 //
@@ -59,7 +60,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: rats [--headless] [--frames N] [--shot file.png] [--fps]\n"
                  "       rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png] [--fps]\n"
-                 "       rats --replay FOLDER [--headless] [--fps]\n");
+                 "       rats --replay FOLDER [--limit N] [--headless] [--fps]\n");
     return 2;
 }
 
@@ -188,7 +189,7 @@ int replayFolder(const Args& a) {
                 break;
             }
             run.setShots(shots);
-            const int limit = shots.back().frame + 3000;
+            const int limit = shots.back().frame + (a.limit > 0 ? a.limit : 3000);
             while (run.verdict().empty() && run.frameNumber() < limit && !rt::Application::instance().exitRequested()) {
                 paced();
                 run.frame();
