@@ -141,6 +141,15 @@ std::string scratchFolder() {
     return tmpl;
 }
 
+// A replay's session: on a scratch store, with the replays' fixed chance.
+GameSession::Options replayOptions(const Args& a, const std::string& store) {
+    GameSession::Options o;
+    o.headless = a.headless;
+    o.storeFolder = store;
+    o.seed = ShotList::randomSeed;
+    return o;
+}
+
 // Every level_NN.shots of a folder, in a row (see the top of this file).
 int replayFolder(const Args& a) {
     std::vector<std::pair<int, std::vector<Shot>>> levels;
@@ -160,11 +169,7 @@ int replayFolder(const Args& a) {
     if (scratch.empty()) return 1;
     int code = 0;
     {
-        GameSession::Options o;
-        o.headless = a.headless;
-        o.storeFolder = scratch.string();
-        o.seed = ShotList::randomSeed;
-        GameSession game(o);
+        GameSession game(replayOptions(a, scratch.string()));
         LevelReplay run(game);
         // In a window each frame waits for its time, as the window's own loop does.
         double next = rt::Clock::nowMs();
@@ -237,10 +242,7 @@ int replay(const Args& a) {
     if (scratch.empty()) return 1;
     int code = 1;
     {
-        GameSession::Options o;
-        o.headless = a.headless;
-        o.storeFolder = scratch.string();
-        o.seed = ShotList::randomSeed;
+        GameSession::Options o = replayOptions(a, scratch.string());
         if (!a.document.empty()) {
             o.startLevel = 0;
             o.document = documentText;

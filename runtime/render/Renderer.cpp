@@ -661,16 +661,22 @@ struct Renderer::Impl {
         if (alpha == 0) return;
         if (x + e.width < viewport.x || y + e.height < viewport.y || x > viewport.x + viewport.width || y > viewport.y + viewport.height)
             return;
-        if (!e.image && !e.texture) return;
+        DrawOp* op = pushOp(e, alpha);
+        if (!op) return;
+        op->x = x;
+        op->y = y;
+        op->box = {int(x), int(y), e.width, e.height};
+    }
+
+    // A new draw of the raster at the frame's end of the list; nullptr for a raster with no pixels.
+    DrawOp* pushOp(const RasterEntry& e, Uint8 alpha) {
+        if (!e.image && !e.texture) return nullptr;
         ++stats.draws;
-        DrawOp op;
+        DrawOp& op = ops.emplace_back();
         op.entry = &e;
         op.serial = e.serial;
         op.alpha = alpha;
-        op.x = x;
-        op.y = y;
-        op.box = {int(x), int(y), e.width, e.height};
-        ops.push_back(op);
+        return &op;
     }
 
     // Lays the raster down with a full transform: raster pixel (u, v) is the raster-space point
@@ -684,19 +690,14 @@ struct Renderer::Impl {
         if (quad.right() < viewport.x || quad.bottom() < viewport.y || quad.x > viewport.x + viewport.width ||
             quad.y > viewport.y + viewport.height)
             return;
-        if (!e.image && !e.texture) return;
-        ++stats.draws;
-        DrawOp op;
-        op.entry = &e;
-        op.serial = e.serial;
-        op.transformed = true;
-        op.smooth = smooth;
-        op.alpha = alpha;
-        op.t = t;
+        DrawOp* op = pushOp(e, alpha);
+        if (!op) return;
+        op->transformed = true;
+        op->smooth = smooth;
+        op->t = t;
         // A filtered sample reaches one pixel beyond the quad.
-        op.box = {int(std::floor(quad.x)) - 1, int(std::floor(quad.y)) - 1, int(std::ceil(quad.right())) - int(std::floor(quad.x)) + 2,
-                  int(std::ceil(quad.bottom())) - int(std::floor(quad.y)) + 2};
-        ops.push_back(op);
+        op->box = {int(std::floor(quad.x)) - 1, int(std::floor(quad.y)) - 1, int(std::ceil(quad.right())) - int(std::floor(quad.x)) + 2,
+                   int(std::ceil(quad.bottom())) - int(std::floor(quad.y)) + 2};
     }
 };
 

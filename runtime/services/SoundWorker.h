@@ -1,6 +1,6 @@
 #pragma once
-// One background thread for work that a window's start-up should not wait for: rendering sound
-// recipes and converting them to the audio device's format. Started by the runtime of a window;
+// The background thread (see BackgroundThread) for work that a window's start-up should not wait
+// for: rendering sound recipes and converting them to the audio device's format. Started by the runtime of a window;
 // headless runs never start it (they stay single-threaded, and safe to copy with fork()), and
 // whoever needs such work then does it where it is asked for.
 #include <functional>

@@ -1,27 +1,24 @@
 #include "runtime/services/StoreWriter.h"
 
-#include <condition_variable>
-#include <deque>
+#include <map>
 #include <mutex>
-#include <thread>
 
+#include "runtime/core/BackgroundThread.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/services/Store.h"
 
 namespace rt {
 namespace {
 
-struct Job {
-    std::string path, text;
+struct Waiting {
+    std::string text;
     std::function<void(const std::string&)> failed;
 };
 
 struct State {
+    BackgroundThread thread;
     std::mutex mutex;
-    std::condition_variable wake, idle;
-    std::deque<Job> jobs;
-    bool running = false;
-    bool busy = false;
+    std::map<std::string, Waiting> newest;  // by file: the text its next write puts there
     bool failures = false;
 };
 
@@ -31,61 +28,43 @@ State& state() {
     return *s;
 }
 
-void loop() {
-    State& s = state();
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(s.mutex);
-            s.wake.wait(lock, [&] { return !s.jobs.empty(); });
-            job = std::move(s.jobs.front());
-            s.jobs.pop_front();
-            s.busy = true;
-        }
-        std::string why;
-        bool ok = Store::writeDurably(job.path, job.text, why);
-        if (!ok && job.failed) MainQueue::post([failed = job.failed, why] { failed(why); });
-        {
-            std::lock_guard lock(s.mutex);
-            s.busy = false;
-            if (!ok) s.failures = true;
-        }
-        s.idle.notify_all();
-    }
-}
-
 }  // namespace
 
-void StoreWriter::start() {
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    if (s.running) return;
-    s.running = true;
-    std::thread(loop).detach();
-}
-
-bool StoreWriter::running() {
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.running;
-}
+void StoreWriter::start() { state().thread.start(); }
+bool StoreWriter::running() { return state().thread.running(); }
 
 void StoreWriter::write(std::string path, std::string text, std::function<void(const std::string&)> failed) {
     State& s = state();
     {
         std::lock_guard lock(s.mutex);
-        // A newer text of the file makes a waiting older one needless.
-        for (auto it = s.jobs.begin(); it != s.jobs.end();)
-            it = it->path == path ? s.jobs.erase(it) : it + 1;
-        s.jobs.push_back({std::move(path), std::move(text), std::move(failed)});
+        // A newer text of the file makes a waiting older one needless: whichever write comes
+        // first takes the newest text, the others find nothing left to do.
+        s.newest[path] = {std::move(text), std::move(failed)};
     }
-    s.wake.notify_one();
+    s.thread.post([path] {
+        State& st = state();
+        Waiting job;
+        {
+            std::lock_guard lock(st.mutex);
+            auto it = st.newest.find(path);
+            if (it == st.newest.end()) return;
+            job = std::move(it->second);
+            st.newest.erase(it);
+        }
+        std::string why;
+        if (Store::writeDurably(path, job.text, why)) return;
+        {
+            std::lock_guard lock(st.mutex);
+            st.failures = true;
+        }
+        if (job.failed) MainQueue::post([failed = job.failed, why] { failed(why); });
+    });
 }
 
 bool StoreWriter::drain() {
     State& s = state();
-    std::unique_lock lock(s.mutex);
-    s.idle.wait(lock, [&] { return s.jobs.empty() && !s.busy; });
+    s.thread.drain();
+    std::lock_guard lock(s.mutex);
     bool ok = !s.failures;
     s.failures = false;
     return ok;
