@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -293,6 +294,8 @@ struct Runtime::Impl {
                 path = "gpu";
             }
         } else if (path == "software") {
+            // SDL's software renderer draws into the window's surface: X11's own, not a GL one.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         } else if (path != "surface") {
             trace("RENDERER: unknown way '" + path + "', drawing into the window's surface");
@@ -311,6 +314,9 @@ struct Runtime::Impl {
         } else {
             renderer = std::make_unique<Renderer>(windowRenderer, path == "gpu" ? RenderMode::Affine : RenderMode::Aligned);
         }
+        // Rasters live in main memory on the CPU ways: a budget that holds a screen's looks at the
+        // window's scale and most of the screen before.
+        if (path != "gpu") renderer->setCacheBudget(40u << 20);
         // A screen's first frame rasterises dozens of looks: on the CPU ways they are painted side
         // by side on the spare cores.
         unsigned spare = std::thread::hardware_concurrency();
@@ -365,6 +371,9 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
         SoundMixer::open(SoundMixer::Mode::Silent);
     } else {
         Clock::setMode(Clock::Mode::System);
+        // Rasters come and go by the megabyte: keep them out of the heap, so the memory of the
+        // ones the cache lets go returns to the system instead of staying with the process.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         // Sound recipes render in the background while the window starts, and the stores' files
         // are synced to the disk without a frame waiting for it.
         SoundWorker::start();
