@@ -1,7 +1,6 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -10,10 +9,10 @@ std::uint64_t nextSerial = 1;
 EventDispatcher::ListenerId nextListenerId = 1;
 std::uint64_t broadcasts = 0;
 
-// Objects with enterFrame listeners, in the order they first got one.
+// Objects with enterFrame listeners, in the order they first got one. Each knows its place in the
+// list and clears it when it is destroyed, so the broadcast needs no lookups.
 struct FrameRegistry {
-    std::vector<std::uint64_t> order;
-    std::unordered_map<std::uint64_t, EventDispatcher*> live;
+    std::vector<EventDispatcher*> order;
 };
 FrameRegistry& frameRegistry() {
     static FrameRegistry r;
@@ -25,7 +24,7 @@ FrameRegistry& frameRegistry() {
 EventDispatcher::EventDispatcher() : serial_(nextSerial++) {}
 
 EventDispatcher::~EventDispatcher() {
-    if (registeredForFrames_) frameRegistry().live.erase(serial_);
+    if (registeredForFrames_) frameRegistry().order[frameSlot_] = nullptr;
 }
 
 EventDispatcher::ListenerId EventDispatcher::add(const std::string& type, Handler handler, Key key,
@@ -42,8 +41,8 @@ EventDispatcher::ListenerId EventDispatcher::add(const std::string& type, Handle
     if (type == Event::ENTER_FRAME && !registeredForFrames_) {
         registeredForFrames_ = true;
         auto& reg = frameRegistry();
-        reg.order.push_back(serial_);
-        reg.live[serial_] = this;
+        frameSlot_ = reg.order.size();
+        reg.order.push_back(this);
     }
     return l->id;
 }
@@ -161,35 +160,37 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 void EventDispatcher::broadcastEnterFrame() {
     ++broadcasts;
     auto& reg = frameRegistry();
-    // Objects that lost all their frame listeners, or were destroyed, leave the registry here, in
+    // Objects that lost all their frame listeners, or were destroyed, leave the list here, in
     // place: objects registered during this broadcast are appended behind the ones there were.
     const std::size_t count = reg.order.size();
     std::size_t kept = 0;
+    auto keep = [&](EventDispatcher* d) {
+        d->frameSlot_ = kept;
+        reg.order[kept++] = d;
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t serial = reg.order[i];
-        auto it = reg.live.find(serial);
-        if (it == reg.live.end()) continue;
-        EventDispatcher* d = it->second;
-        std::shared_ptr<EventDispatcher> hold = d->weak_from_this().lock();
-        Event e(Event::ENTER_FRAME);
-        e.target_ = d;
-        e.phase_ = Event::Phase::AtTarget;
-        d->runListeners(e, true);
-        // Held, d lives on; otherwise its own listener may have destroyed it: look again.
-        if (!hold) {
-            auto again = reg.live.find(serial);
-            if (again == reg.live.end()) continue;
-            d = again->second;
+        EventDispatcher* d = reg.order[i];
+        if (!d) continue;
+        {
+            std::shared_ptr<EventDispatcher> hold = d->weak_from_this().lock();
+            Event e(Event::ENTER_FRAME);
+            e.target_ = d;
+            e.phase_ = Event::Phase::AtTarget;
+            d->runListeners(e, true);
         }
+        // Not held by a shared_ptr, d may have been destroyed by its own listener: then its
+        // destructor has cleared its place.
+        d = reg.order[i];
+        if (!d) continue;
         if (d->hasEventListener(Event::ENTER_FRAME)) {
-            reg.order[kept++] = serial;
+            keep(d);
         } else {
             d->registeredForFrames_ = false;
-            reg.live.erase(serial);
+            reg.order[i] = nullptr;
         }
     }
     for (std::size_t i = count; i < reg.order.size(); ++i)
-        if (reg.live.count(reg.order[i])) reg.order[kept++] = reg.order[i];
+        if (EventDispatcher* d = reg.order[i]) keep(d);
     reg.order.resize(kept);
 }
 

@@ -127,6 +127,10 @@ struct Renderer::Impl {
         }
     }
 
+    ~Impl() {
+        for (Deferred& d : deferred) cairo_surface_destroy(d.image);
+    }
+
     explicit Impl(SDL_Window* window) : target(nullptr), cache(64u << 20, [this](RasterEntry& e) { compositor->release(e); }) {
         aligned = true;
         maxTextureSide = 8192;
@@ -166,11 +170,16 @@ struct Renderer::Impl {
     std::vector<DrawOp> ops, lastOps;
 
     // Rasters whose painting waits for the pool (see rasterise).
+    // A raster whose bands are painted over one or more frames; it holds its image and what it
+    // paints, so the cache may let the entry go and the game may change the look meanwhile.
     struct Deferred {
         cairo_surface_t* image;
         Matrix linear;
         int x0, y0, w, h;
         std::function<void(cairo_t*)> paint;
+        int rows = 0;                 // per band
+        std::vector<char> bandsDone;  // by band, from the top
+        bool complete() const { return std::all_of(bandsDone.begin(), bandsDone.end(), [](char c) { return c != 0; }); }
     };
     std::vector<Deferred> deferred;
     std::unique_ptr<RasterPool> pool;
@@ -179,68 +188,95 @@ struct Renderer::Impl {
     // setRasterBudget); the frame is then not shown, the screen keeps the last picture.
     bool budgeted = false;
     std::chrono::steady_clock::time_point deadline;
-    double deferredPixels = 0;
-    double poolPixelsPerMs = 60000;  // measured on each run of the pool
+    double poolPixelsPerMs = 30000;  // measured on each run of the pool
     bool heldBack = false;
     int heldFrames = 0;
     static constexpr int kMaxHeldFrames = 6;
+    // About what one thread rasterises in a millisecond (a backdrop of 1.3 million pixels in 65 ms).
+    static constexpr double kSyncPixelsPerMs = 20000;
 
     // Whether a look of about this many pixels waits for a later frame. Painting here is counted
     // in time, painting on the pool in pixels (what the threads got through per millisecond).
     bool holdBack(double pixels, bool onPool) {
         if (!budgeted || heldFrames >= kMaxHeldFrames) return false;
         if (heldBack) return true;
+        // Painting on the pool is spread over frames band by band (runDeferred), so only the
+        // painting done here has to fit in the time left; a large one waits for a held frame
+        // that has time for it.
+        if (onPool && pool) return false;
         double left = std::chrono::duration<double, std::milli>(deadline - std::chrono::steady_clock::now()).count();
-        bool pooled = onPool && pool;
-        if (left <= 0 || (pooled && deferredPixels > 0 && (deferredPixels + pixels) / poolPixelsPerMs > left)) {
+        if (left <= 0 || (heldFrames == 0 && pixels / kSyncPixelsPerMs > left)) {
             heldBack = true;
             return true;
         }
-        if (pooled) deferredPixels += pixels;
         return false;
     }
 
-    // Paints the waiting rasters side by side, a large one in bands of rows: each band is a cairo
-    // surface over its own rows of the image, with the raster's transform moved up by its first row.
-    void runDeferred() {
-        if (deferred.empty()) return;
+    // Paints waiting rasters side by side, a large one in bands of rows: each band is a cairo
+    // surface over its own rows of the image, with the raster's transform moved up by its first
+    // row. With a pixel allowance, only as many bands as it covers (at least one) are painted and
+    // the rest waits for the next call; false when some remain.
+    bool runDeferred(double allowance = -1) {
+        if (deferred.empty()) return true;
         const std::size_t workers = pool->size() + 1;
         constexpr std::int64_t kBandPixels = 96 * 1024;
-        std::vector<std::pair<std::int64_t, std::function<void()>>> sized;
-        for (const Deferred& d : deferred) {
-            std::int64_t pixels = std::int64_t(d.w) * d.h;
-            int bands = int(std::clamp<std::int64_t>(pixels / kBandPixels, 1, std::int64_t(workers) * 2));
-            int rows = (d.h + bands - 1) / bands;
-            for (int top = 0; top < d.h; top += rows) {
-                int bandH = std::min(rows, d.h - top);
-                sized.emplace_back(std::int64_t(d.w) * bandH, [&d, top, bandH] {
-                    unsigned char* data = cairo_image_surface_get_data(d.image);
-                    int stride = cairo_image_surface_get_stride(d.image);
-                    cairo_surface_t* band =
-                        cairo_image_surface_create_for_data(data + std::size_t(top) * std::size_t(stride), CAIRO_FORMAT_ARGB32, d.w, bandH, stride);
-                    cairo_t* cr = cairo_create(band);
-                    cairo_matrix_t cm{d.linear.a, d.linear.b, d.linear.c, d.linear.d, double(-d.x0), double(-d.y0 - top)};
-                    cairo_set_matrix(cr, &cm);
-                    d.paint(cr);
-                    cairo_destroy(cr);
-                    cairo_surface_finish(band);
-                    cairo_surface_destroy(band);
-                });
+        struct Band {
+            Deferred* d;
+            int top, rows;
+        };
+        std::vector<Band> bands;
+        double planned = 0;
+        for (Deferred& d : deferred) {
+            if (d.rows == 0) {
+                std::int64_t pixels = std::int64_t(d.w) * d.h;
+                int n = int(std::clamp<std::int64_t>(pixels / kBandPixels, 1, std::int64_t(workers) * 2));
+                d.rows = (d.h + n - 1) / n;
+                d.bandsDone.assign(std::size_t((d.h + d.rows - 1) / d.rows), 0);
             }
+            for (std::size_t k = 0; k < d.bandsDone.size(); ++k) {
+                if (d.bandsDone[k]) continue;
+                int top = int(k) * d.rows;
+                double pixels = double(d.w) * std::min(d.rows, d.h - top);
+                if (allowance >= 0 && !bands.empty() && planned + pixels > allowance) break;
+                bands.push_back({&d, top, std::min(d.rows, d.h - top)});
+                planned += pixels;
+            }
+            if (allowance >= 0 && planned >= allowance) break;
         }
-        // The biggest first, so no thread is left with a long one at the end.
-        std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<std::function<void()>> tasks;
-        tasks.reserve(sized.size());
-        for (auto& t : sized) tasks.push_back(std::move(t.second));
+        tasks.reserve(bands.size());
+        for (const Band& b : bands)
+            tasks.push_back([b] {
+                const Deferred& d = *b.d;
+                unsigned char* data = cairo_image_surface_get_data(d.image);
+                int stride = cairo_image_surface_get_stride(d.image);
+                cairo_surface_t* band = cairo_image_surface_create_for_data(data + std::size_t(b.top) * std::size_t(stride), CAIRO_FORMAT_ARGB32, d.w,
+                                                                            b.rows, stride);
+                cairo_t* cr = cairo_create(band);
+                cairo_matrix_t cm{d.linear.a, d.linear.b, d.linear.c, d.linear.d, double(-d.x0), double(-d.y0 - b.top)};
+                cairo_set_matrix(cr, &cm);
+                d.paint(cr);
+                cairo_destroy(cr);
+                cairo_surface_finish(band);
+                cairo_surface_destroy(band);
+            });
         auto start = std::chrono::steady_clock::now();
-        pool->run(tasks);
+        std::vector<char> ran = pool->run(tasks, allowance >= 0 ? deadline : std::chrono::steady_clock::time_point::max());
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        double pixels = 0;
-        for (const Deferred& d : deferred) pixels += double(d.w) * d.h;
-        if (pixels > 2e5 && ms > 0.5) poolPixelsPerMs = 0.5 * poolPixelsPerMs + 0.5 * (pixels / ms);
-        for (const Deferred& d : deferred) cairo_surface_mark_dirty(d.image);
-        deferred.clear();
+        double done = 0;
+        for (std::size_t k = 0; k < bands.size(); ++k) {
+            if (!ran[k]) continue;
+            bands[k].d->bandsDone[std::size_t(bands[k].top / bands[k].d->rows)] = 1;
+            done += double(bands[k].d->w) * bands[k].rows;
+        }
+        if (done > 2e5 && ms > 0.5) poolPixelsPerMs = 0.5 * poolPixelsPerMs + 0.5 * (done / ms);
+        std::erase_if(deferred, [](Deferred& d) {
+            if (!d.complete()) return false;
+            cairo_surface_mark_dirty(d.image);
+            cairo_surface_destroy(d.image);
+            return true;
+        });
+        return deferred.empty();
     }
     std::uint64_t serials = 0;
     PixelRect requested, picture, lastPicture;
@@ -438,7 +474,7 @@ struct Renderer::Impl {
         int w = std::clamp(x1 - x0, 1, maxTextureSide), h = std::clamp(y1 - y0, 1, maxTextureSide);
         cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS && defer && pool && aligned) {
-            deferred.push_back({img, linear, x0, y0, w, h, std::function<void(cairo_t*)>(paint)});
+            deferred.push_back({cairo_surface_reference(img), linear, x0, y0, w, h, std::function<void(cairo_t*)>(paint)});
             compositor->adopt(e, img);
         } else if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
             cairo_t* cr = cairo_create(img);
@@ -539,7 +575,9 @@ struct Renderer::Impl {
         if (!bounds) return;
         std::shared_ptr<const GraphicsData> data = g.sharedData();
         drawLook(
-            owner, RasterKey::Kind::Graphics, data.get(), g.version(), 0, *bounds, m, a, [&](cairo_t* cr) { CairoPainter::paintGraphics(cr, g); },
+            owner, RasterKey::Kind::Graphics, data.get(), g.version(), 0, *bounds, m, a,
+            // The data itself, held: a deferred painting may run after the game has changed g.
+            [data](cairo_t* cr) { CairoPainter::paintGraphics(cr, *data); },
             [&](RasterEntry& e) {
                 e.owner = std::weak_ptr<const void>(data);
                 e.tracksOwner = true;
@@ -718,10 +756,18 @@ bool Renderer::render(const DisplayObject& root, const Matrix& toTarget, std::ui
     r.viewport = r.picture;
     r.painter.setFilterScale(toTarget.maxScale());
     r.ops.clear();
-    r.deferredPixels = 0;
     r.heldBack = false;
     r.drawObject(root, toTarget, 1);
-    if (r.pool) r.runDeferred();
+    if (r.pool) {
+        // Within the deadline (when one is set and the frame may still be held), what is left of
+        // the frame's time in pixels; past it everything waiting is painted now.
+        double allowance = -1;
+        if (r.budgeted && r.heldFrames < Impl::kMaxHeldFrames) {
+            double left = std::chrono::duration<double, std::milli>(r.deadline - std::chrono::steady_clock::now()).count();
+            allowance = std::max(0.0, left) * r.poolPixelsPerMs;
+        }
+        if (!r.runDeferred(allowance)) r.heldBack = true;
+    }
     bool drawn = false;
     if (r.heldBack) {
         // Some looks are still to be rasterised: the target keeps its picture, and the draws
