@@ -1,5 +1,6 @@
 #pragma once
-// Draws the display tree into an SDL renderer (a window's or a software one over a surface).
+// Draws the display tree into an SDL renderer (a window's or a software one over a surface), or
+// straight into a window's own surface.
 //
 // Each leaf look (a vector data block, a text field's look, a bitmap's pixels) is rasterised with
 // cairo with room for antialiasing, kept in a cache and composited every frame. Alpha multiplies
@@ -11,8 +12,8 @@
 //   for translation and scale, two textured triangles for rotation, mirroring and skew.
 // - Aligned (the software renderer, whose own blending is several times slower than pixman's):
 //   looks stay cairo images, rasterised with their transform's linear part (quantised to 1/256 of
-//   its scale, about a quarter degree of turn) and blended on the CPU at whole pixels into one
-//   frame, which goes to the target as a single copy. Moving costs nothing; while an object keeps
+//   its scale, about a quarter degree of turn) and blended on the CPU at whole pixels into a kept
+//   frame, whose changed part goes to the target. Moving costs nothing; while an object keeps
 //   turning or zooming it is drawn from a scaled raster with a filtered transform, and redrawn as
 //   placed once it comes to rest.
 //
