@@ -13,6 +13,7 @@ class ClassOscolok;
 
 class ClassDestroyTelo : public ClassBaseBody {
 public:
+    ClassDestroyTelo* asBreakable() override { return this; }
     explicit ClassDestroyTelo(std::string name = "");
 
     bool isDestroy = false;

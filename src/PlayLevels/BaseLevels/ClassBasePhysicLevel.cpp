@@ -1,5 +1,7 @@
 #include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
 
+#include "runtime/core/Profile.h"
+
 #include "src/PlayLevels/BaseLevels/ClassContactFilter.h"
 #include "src/PlayLevels/BaseLevels/ClassContactListener.h"
 #include "src/PlayLevels/rats/tela/ClassJoint.h"
@@ -71,7 +73,12 @@ void ClassBasePhysicLevel::dropWorld() {
 void ClassBasePhysicLevel::stepWorld() {
     auto& s = state();
     if (!s.world) return;
-    s.world->Step(float(m_timeStep * kTimeStep), m_iterations, m_iterations);
+    {
+        // Benchmarks set the engine's own time beside the game's (bench/play_pass_bench.cpp).
+        static rt::ProfileSection& section = rt::Profile::section("world step");
+        rt::ProfileScope timed(section);
+        s.world->Step(float(m_timeStep * kTimeStep), m_iterations, m_iterations);
+    }
     runPending();
 }
 
@@ -85,6 +92,7 @@ void ClassBasePhysicLevel::afterStep(std::function<void()> change) {
 
 void ClassBasePhysicLevel::build() {
     arrPhysicObjects.clear();
+    ++physicObjectsEmptied;
     createWorld();
     ClassBaseLevel::build();
 }
@@ -96,7 +104,7 @@ void ClassBasePhysicLevel::update() {
 
 void ClassBasePhysicLevel::updateGameObject(const std::shared_ptr<ClassBaseGameObject>& object) {
     ClassBaseLevel::updateGameObject(object);
-    if (auto* telo = dynamic_cast<ClassDestroyTelo*>(object.get()))
+    if (auto* telo = object->asBreakable())
         if (telo->isReadyToGiveFragments && !telo->isCrash) startDestroyFragmentsGameObject(*telo);
 }
 
@@ -126,4 +134,5 @@ void ClassBasePhysicLevel::destroy() {
     ClassBaseLevel::destroy();
     dropWorld();
     arrPhysicObjects.clear();
+    ++physicObjectsEmptied;
 }
