@@ -68,10 +68,12 @@ void ClassBasePhysicLevel::dropWorld() {
     s.filter.reset();
 }
 
-void ClassBasePhysicLevel::stepWorld() {
+void ClassBasePhysicLevel::stepWorld() { stepWorldBy(m_timeStep * kTimeStep); }
+
+void ClassBasePhysicLevel::stepWorldBy(double seconds) {
     auto& s = state();
-    if (!s.world) return;
-    s.world->Step(float(m_timeStep * kTimeStep), m_iterations, m_iterations);
+    if (!s.world || s.world->IsLocked()) return;
+    s.world->Step(float(seconds), m_iterations, m_iterations);
     runPending();
 }
 

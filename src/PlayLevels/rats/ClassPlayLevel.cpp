@@ -5,6 +5,7 @@
 #include "src/PlayLevels/rats/Panel/ClassPanel.h"
 #include "src/PlayLevels/rats/Panel/ClassPushka.h"
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"
+#include "src/PlayLevels/rats/cores/ClassBombCore.h"
 #include "src/PlayLevels/rats/cores/ClassCoreGaz.h"
 #include "src/PlayLevels/rats/cores/ClassStrikeCore.h"
 #include "src/PlayLevels/rats/tela/ClassBaseRat.h"
@@ -33,6 +34,9 @@ void ClassPlayLevel::registerKinds() {
     });
     GameObjectFactory::add("ClassStrikeCore", [](const std::string& name) -> std::shared_ptr<ClassBaseGameObject> {
         return ClassBaseGameObject::create<ClassStrikeCore>(name);
+    });
+    GameObjectFactory::add("ClassBombCore", [](const std::string& name) -> std::shared_ptr<ClassBaseGameObject> {
+        return ClassBaseGameObject::create<ClassBombCore>(name);
     });
     ClassBaseRat::registerRats();
     HazardKinds::registerKinds();
