@@ -169,12 +169,7 @@ TEST_F(HazardFixture, LinkPlateWeldsRidesAndFadesWhenAPartnerGoes) {
     host->destroyBody();
     frames(1);
     ASSERT_TRUE(plate->isAlphaTo0);
-    int fading = 0;
-    while (plate->isLive && fading < 50) {
-        frames(1);
-        ++fading;
-    }
-    EXPECT_EQ(fading, 13);
+    EXPECT_EQ(framesUntilEnded(*plate), 13);
 }
 
 TEST_F(HazardFixture, LinkPlateFadesWhenItsJointGoesEvenIfTheBodyIsRemadeAtOnce) {
@@ -194,12 +189,7 @@ TEST_F(HazardFixture, LinkPlateFadesWhenItsJointGoesEvenIfTheBodyIsRemadeAtOnce)
     EXPECT_EQ(jointCount(), 0);
     // The plate comes after the rat in the walk: it began to fade in that same pass.
     ASSERT_TRUE(plate->isAlphaTo0);
-    int fading = 0;
-    while (plate->isLive && fading < 50) {
-        frames(1);
-        ++fading;
-    }
-    EXPECT_EQ(fading, 13);
+    EXPECT_EQ(framesUntilEnded(*plate), 13);
 }
 
 TEST_F(HazardFixture, ALinkPlateEndedBeforeItsBodiesLeavesItsJointNamingNoOne) {
