@@ -70,14 +70,16 @@ void ClassBasePhysicLevel::dropWorld() {
     s.filter.reset();
 }
 
-void ClassBasePhysicLevel::stepWorld() {
+void ClassBasePhysicLevel::stepWorld() { stepWorldBy(m_timeStep * kTimeStep); }
+
+void ClassBasePhysicLevel::stepWorldBy(double seconds) {
     auto& s = state();
-    if (!s.world) return;
+    if (!s.world || s.world->IsLocked()) return;
     {
         // Benchmarks set the engine's own time beside the game's (bench/play_pass_bench.cpp).
         static rt::ProfileSection& section = rt::Profile::section("world step");
         rt::ProfileScope timed(section);
-        s.world->Step(float(m_timeStep * kTimeStep), m_iterations, m_iterations);
+        s.world->Step(float(seconds), m_iterations, m_iterations);
     }
     runPending();
 }

@@ -39,6 +39,8 @@ public:
     static void dropWorld();
     // One step of the world, then the changes queued during it.
     static void stepWorld();
+    // One step of the given length (seconds), with the level's iterations, then the queued changes.
+    static void stepWorldBy(double seconds);
     // Runs the change now, or right after the step when the world is stepping.
     static void afterStep(std::function<void()> change);
 
