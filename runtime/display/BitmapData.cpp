@@ -10,6 +10,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/CairoPainter.h"
 #include "runtime/render/Premultiply.h"
+#include "runtime/render/CairoCheck.h"
 
 namespace rt {
 
@@ -90,6 +91,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& m, bool smoothi
     CairoPainter painter;
     painter.setSmoothing(smoothing);
     painter.paintContent(cr, source);
+    CairoCheck::ok(cr, "drawing into a bitmap");
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
     changed();
@@ -103,6 +105,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, bool smoothing)
     cairo_set_source_surface(cr, source.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
+    CairoCheck::ok(cr, "drawing a bitmap into a bitmap");
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
     changed();

@@ -1,4 +1,5 @@
 #include "runtime/render/CairoCompositor.h"
+#include "runtime/render/CairoCheck.h"
 
 namespace rt {
 
@@ -62,7 +63,7 @@ void CairoCompositor::begin(std::uint32_t background, int w, int h, const PixelR
         valid_ = false;
         textureFresh_ = true;
     }
-    if (cairo_surface_status(frame_) != CAIRO_STATUS_SUCCESS) {
+    if (!CairoCheck::ok(frame_, "the frame's picture")) {
         cairo_surface_destroy(frame_);
         frame_ = nullptr;
         return;

@@ -13,6 +13,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/FilterOps.h"
+#include "runtime/render/CairoCheck.h"
 
 namespace rt {
 
@@ -217,7 +218,7 @@ PixelRect CairoPainter::groupRect(const DisplayObject& obj, const Matrix& device
 cairo_surface_t* CairoPainter::renderGroup(const DisplayObject& obj, const Matrix& device, const PixelRect& rect) {
     if (rect.empty() || !usable(device)) return nullptr;
     cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.width, rect.height);
-    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+    if (!CairoCheck::ok(img, "a group's picture")) {
         cairo_surface_destroy(img);
         return nullptr;
     }
@@ -226,12 +227,23 @@ cairo_surface_t* CairoPainter::renderGroup(const DisplayObject& obj, const Matri
     cairo_matrix_t cm = toCairo(place);
     cairo_set_matrix(cr, &cm);
     paintContent(cr, obj, 1);
+    bool painted = CairoCheck::ok(cr, "painting a group");
     cairo_destroy(cr);
+    if (!painted) {
+        cairo_surface_destroy(img);
+        return nullptr;
+    }
 
     if (!obj.filters().empty()) FilterOps::apply(img, obj.filters(), filterScale_);
 
     if (const auto& mask = obj.mask(); mask && depth_ < kMaxMaskDepth) {
         cairo_surface_t* cut = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.width, rect.height);
+        if (!CairoCheck::ok(cut, "a mask")) {
+            // Unmasked, the group would show what the mask hides: it is left out instead.
+            cairo_surface_destroy(cut);
+            cairo_surface_destroy(img);
+            return nullptr;
+        }
         Matrix maskPlace = place * maskToObject(obj, *mask);
         if (usable(maskPlace)) {
             cairo_t* mc = cairo_create(cut);

@@ -26,6 +26,7 @@
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/RasterPool.h"
 #include "runtime/render/TextureCompositor.h"
+#include "runtime/render/CairoCheck.h"
 
 namespace rt {
 
@@ -256,6 +257,7 @@ struct Renderer::Impl {
                 cairo_matrix_t cm{d.linear.a, d.linear.b, d.linear.c, d.linear.d, double(-d.x0), double(-d.y0 - b.top)};
                 cairo_set_matrix(cr, &cm);
                 d.paint(cr);
+                CairoCheck::ok(cr, "painting a band of a raster");
                 cairo_destroy(cr);
                 cairo_surface_finish(band);
                 cairo_surface_destroy(band);
@@ -473,18 +475,22 @@ struct Renderer::Impl {
         }
         int w = std::clamp(x1 - x0, 1, maxTextureSide), h = std::clamp(y1 - y0, 1, maxTextureSide);
         cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-        if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS && defer && pool && aligned) {
+        if (!CairoCheck::ok(img, "a raster")) {
+            cairo_surface_destroy(img);
+        } else if (defer && pool && aligned) {
             deferred.push_back({cairo_surface_reference(img), linear, x0, y0, w, h, std::function<void(cairo_t*)>(paint)});
             compositor->adopt(e, img);
-        } else if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        } else {
             cairo_t* cr = cairo_create(img);
             cairo_matrix_t cm{linear.a, linear.b, linear.c, linear.d, double(-x0), double(-y0)};
             cairo_set_matrix(cr, &cm);
             paint(cr);
+            bool painted = CairoCheck::ok(cr, "painting a raster");
             cairo_destroy(cr);
-            compositor->adopt(e, img);
-        } else {
-            cairo_surface_destroy(img);
+            if (painted)
+                compositor->adopt(e, img);
+            else
+                cairo_surface_destroy(img);
         }
         e.width = w;
         e.height = h;
