@@ -388,7 +388,9 @@ def toggle(name, icon):
 
 
 def interface():
-    out = ['<library name="interface">\n', PAUSED]
+    out = ['<library name="interface">\n',
+           '  <!-- The level editor\'s bar and share dialog (art/gen/editor_art.py). -->\n'
+           '  <import library="editor" names="konstruktor_menu shareLevel"/>\n', PAUSED]
     a = out.append
     for name, w, h, words, size in [
         ("ib_reset", 36, 30, "", 12), ("ib_selector", 36, 30, "", 12), ("ib_menu", 64, 24, "MENU", 12),
