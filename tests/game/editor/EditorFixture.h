@@ -1,0 +1,73 @@
+#pragma once
+// The whole program, headless, with the editor's pieces on its stage: documents and library slots
+// made to order, clicks through the real pointer path, typing through the runtime's text input.
+#include <string>
+#include <vector>
+
+#include "game/screens/ScreensFixture.h"
+#include "runtime/display/TextField.h"
+#include "runtime/services/Store.h"
+#include "runtime/services/XmlDocument.h"
+#include "src/EditorLevels/LevelLibrary.h"
+
+class EditorFixture : public ScreensFixture {
+protected:
+    // A level document as the editor writes it: root `xml`, one `jopa` with its name and nick, and
+    // one body per given name.
+    static rt::XmlDocument level(const std::string& name, const std::string& nick = "Player",
+                                 const std::vector<std::string>& bodies = {"t_box"}) {
+        rt::XmlDocument doc("xml");
+        rt::XmlElement jopa = doc.root().appendChild("jopa");
+        jopa.setAttribute("nameLevel", name);
+        jopa.setAttribute("nickLevel", nick);
+        jopa.setAttribute("numberLevel", "0");
+        jopa.setAttribute("fon", "1");
+        rt::XmlElement list = jopa.appendChild("bodies");
+        int x = 100;
+        for (const std::string& b : bodies) {
+            rt::XmlElement e = list.appendChild("body");
+            e.setAttribute("name", b);
+            e.setAttribute("x", std::to_string(x += 40));
+            e.setAttribute("y", "300");
+            e.setAttribute("width", "30");
+            e.setAttribute("height", "30");
+        }
+        rt::XmlElement core = jopa.appendChild("setting").appendChild("core");
+        core.setAttribute("list", "s");
+        core.setAttribute("num", "1");
+        return doc;
+    }
+    // Slots 1, 2, ... hold levels of these names (the store flushed).
+    static void library(const std::vector<std::string>& names) {
+        for (std::size_t i = 0; i < names.size(); ++i) LevelLibrary::put(int(i) + 1, level(names[i]));
+        LevelLibrary::flush();
+    }
+    // What a process started now would find in the store's file: the store is forgotten unflushed
+    // and read again.
+    static void readStoreFromDisk() { rt::Store::resetForTests(); }
+
+    // A click at a stage point (over, press, release), then that frame.
+    void clickAt(double x, double y) {
+        runtime().queuePointerMove(x, y);
+        steps(1);
+        runtime().queueClick(x, y);
+        steps(1);
+    }
+    // Text typed into the focused field.
+    void type(const std::string& utf8) {
+        runtime().queueText(utf8);
+        steps(1);
+    }
+    // A key pressed and released (with Ctrl held when ctrl).
+    void key(std::uint32_t code, bool ctrl = false) {
+        if (ctrl) runtime().queueKeyDown(17);
+        runtime().queueKeyDown(code);
+        runtime().queueKeyUp(code);
+        if (ctrl) runtime().queueKeyUp(17);
+        steps(1);
+    }
+    static std::string textOf(const std::shared_ptr<rt::DisplayObjectContainer>& root, const std::string& path) {
+        auto t = std::dynamic_pointer_cast<rt::TextField>(find(root, path));
+        return t ? t->text() : "<none>";
+    }
+};
