@@ -129,6 +129,10 @@ int replay(const Args& a) {
         std::fprintf(stderr, "rats: cannot read %s\n", a.document.c_str());
         return 2;
     }
+    if (!a.document.empty() && documentText.find_first_not_of(" \t\r\n") == std::string::npos) {
+        std::fprintf(stderr, "rats: %s is empty\n", a.document.c_str());
+        return 2;
+    }
 
     std::string tmpl = (std::filesystem::temp_directory_path() / "rats-replay-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {

@@ -316,6 +316,28 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::current() { return currentRuntime; }
 
+namespace {
+std::uint64_t frameStartMs = 0, lastAnswerMs = 0;
+}  // namespace
+
+void Runtime::keepAnswering() {
+    static unsigned calls = 0;
+    if (++calls % 512 != 0) return;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now - frameStartMs < 250 || now - lastAnswerMs < 100) return;
+    lastAnswerMs = now;
+    bool closed = StopSignal::pending();
+    if (currentRuntime && currentRuntime->impl_->window) {
+        SDL_PumpEvents();
+        SDL_Event ev;
+        closed = closed || SDL_PeepEvents(&ev, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    }
+    if (!closed) return;
+    // The frame cannot be finished: write out what is kept and end here.
+    Store::flushAll();
+    std::_Exit(0);
+}
+
 void Runtime::takeStopSignal() {
     static bool taken = false;
     if (taken || !StopSignal::pending()) return;
@@ -331,6 +353,7 @@ bool Runtime::headless() const { return impl_->options.headless; }
 
 void Runtime::step() {
     Impl& im = *impl_;
+    frameStartMs = SDL_GetTicks64();
     bool frames = im.framesRunning();
     if (im.options.headless) Clock::advance(frames ? 1000.0 / im.stage->frameRate() : kStoppedStepMs);
 
@@ -414,6 +437,11 @@ void Runtime::queueText(const std::string& utf8) {
     q.text = utf8;
     impl_->queue.push_back(std::move(q));
 }
+void Runtime::setTitle(const std::string& title) {
+    impl_->options.title = title;
+    if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 void Runtime::setInputScript(std::function<void()> script) { impl_->inputScript = std::move(script); }
 void Runtime::queueFocusLost() { impl_->queue.push_back(QueuedInput::make(QueuedInput::Kind::FocusLost)); }
 void Runtime::queueClick(double x, double y) {

@@ -52,6 +52,12 @@ public:
 
     static Runtime* current();
 
+    // For long work on the main thread inside one frame (a physics step that overlapping bodies make
+    // heavy): cheap to call very often. Once the frame has run for a quarter second it lets the
+    // window answer now and then (the desktop's "is it alive" pings), and a window closed or a stop
+    // signal taken meanwhile ends the program at once, with the stores written out.
+    static void keepAnswering();
+
     Stage& stage();
     std::shared_ptr<Stage> stagePtr();
     InputRouter& input();
@@ -83,6 +89,9 @@ public:
     // window's own pointer input is ignored, so the player's mouse cannot disturb the script; keys
     // and window events still arrive. Pass nullptr to end the script.
     void setInputScript(std::function<void()> script);
+
+    // The window's title (headless: kept, nothing shown).
+    void setTitle(const std::string& title);
 
     // Renders the stage now into a new 690x460 image (headless or not).
     std::shared_ptr<BitmapData> renderToBitmap();

@@ -94,6 +94,8 @@ std::string timeStamp() {
 
 Store::Store(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
+Store::~Store() = default;
+
 std::shared_ptr<Store> Store::open(const std::string& name) {
     auto& r = registry();
     if (auto it = r.find(name); it != r.end()) return it->second;
@@ -107,7 +109,47 @@ std::shared_ptr<Store> Store::open(const std::string& name) {
     return store;
 }
 
+// The lock on one store file, shared by every store object of this process on that file. It is a
+// record lock of the process: another process on the same file is refused; this process, and the
+// copies of it that fork makes (which write through the store objects they copied), are not.
+struct Store::Lock {
+    int fd = -1;
+    ~Lock() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+namespace {
+std::map<std::string, std::weak_ptr<Store::Lock>>& heldLocks() {
+    static std::map<std::string, std::weak_ptr<Store::Lock>> held;
+    return held;
+}
+}  // namespace
+
+void Store::lock() {
+    // One copy of the program writes a store; a second copy reads it but never writes it.
+    if ((lock_ = heldLocks()[path_].lock())) return;
+    const std::string folder = folderOf(path_);
+    if (!makeFolders(folder)) return;  // nothing is written there either way
+    int fd = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(fd, F_SETLK, &whole) == 0) {
+        lock_ = std::make_shared<Lock>();
+        lock_->fd = fd;
+        heldLocks()[path_] = lock_;
+        return;
+    }
+    ::close(fd);
+    inUseElsewhere_ = errno == EACCES || errno == EAGAIN;
+    if (inUseElsewhere_)
+        traceError("Store: " + path_ + " is in use by another copy of the game: this copy reads it but will not save anything");
+}
+
 void Store::load() {
+    lock();
     removeStaleTemporaries();
     int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -203,6 +245,7 @@ std::vector<std::string> Store::keys() const {
 }
 
 bool Store::flush() {
+    if (inUseElsewhere_) return false;
     if (blocked_ && !setAside("is still unreadable")) return false;
     if (!dirty_) return true;
     std::string folder = folderOf(path_);
@@ -247,6 +290,9 @@ bool Store::flushAll() {
     return ok;
 }
 
-void Store::resetForTests() { registry().clear(); }
+void Store::resetForTests() {
+    registry().clear();
+    heldLocks().clear();
+}
 
 }  // namespace rt

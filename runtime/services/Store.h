@@ -10,6 +10,9 @@
 // - A store file that cannot be read or parsed is renamed aside to "<file>.corrupt-<time>" with a
 //   trace, and the store starts empty. If it cannot be renamed, the store refuses to flush rather
 //   than overwrite it.
+// - One writer: opening a store locks "<file>.lock" for as long as the store is open (the rest of
+//   the run; the copies of the process that fork makes write through it too). A second program on the same store gets a trace, reads the store and
+//   never writes it (its flushes report failure), so neither overwrites the other's progress.
 // - Orderly close: the runtime calls Store::flushAll() when the window closes and when a stop signal
 //   (SIGTERM, SIGINT) is taken on the main thread; flushAll also runs at normal process exit.
 //
@@ -45,6 +48,8 @@ public:
 
     // True when every change is durable (also when there was nothing to write).
     bool flush();
+    // Another copy of the program holds this store: this one reads it but writes nothing.
+    bool inUseElsewhere() const { return inUseElsewhere_; }
     bool dirty() const { return dirty_; }
 
     // Flushes every open store; true when all succeeded.
@@ -54,10 +59,12 @@ public:
     static void resetForTests();
 
     Store(std::string name, std::string path);
+    ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
 private:
+    void lock();
     void load();
     bool setAside(const std::string& why);
     void removeStaleTemporaries() const;
@@ -67,6 +74,13 @@ private:
     StoreCodec::Entries entries_;
     bool dirty_ = false;
     bool blocked_ = false;  // an unreadable file is still in the way
+    bool inUseElsewhere_ = false;
+
+public:
+    struct Lock;
+
+private:
+    std::shared_ptr<Lock> lock_;
 };
 
 }  // namespace rt

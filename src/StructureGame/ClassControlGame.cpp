@@ -1,5 +1,6 @@
 #include "src/StructureGame/ClassControlGame.h"
 
+#include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "src/Badges/ClassControllBadges.h"
 #include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
@@ -29,6 +30,28 @@ void ClassControlGame::start() {
     // Pointer input passes through this fade-in: the player can aim and use the bar at once.
     action(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedSelf()), ACTION_APPEARANCE, 0.07, false);
     objectAchi = std::make_shared<ClassControllBadges>(std::static_pointer_cast<rt::DisplayObjectContainer>(sharedSelf()));
+    if (!objectLevel->stopReason.empty()) showStop();
+}
+
+// A level that cannot be played says why, and its OK leads back where the player came from.
+void ClassControlGame::showStop() {
+    if (stopWindow_) return;
+    auto window = ScreenArt::interfaceClip("codeLevels");
+    if (!window) {
+        close(numLevel == 0 ? EDITOR : SELECTOR);
+        return;
+    }
+    if (auto text = ScreenArt::child<rt::TextField>(window, "textCode"))
+        text->setText("This level cannot be played: " + objectLevel->stopReason + ".");
+    if (auto ok = ScreenArt::child(window, "but_ok")) ok->addEventListener(rt::MouseEvent::CLICK, this, &ClassControlGame::stopAccepted);
+    addChild(window);
+    stopWindow_ = window;
+}
+
+void ClassControlGame::stopAccepted(rt::MouseEvent&) {
+    if (stopWindow_)
+        if (auto ok = ScreenArt::child(stopWindow_, "but_ok")) ok->removeEventListener(rt::MouseEvent::CLICK, this, &ClassControlGame::stopAccepted);
+    close(numLevel == 0 ? EDITOR : SELECTOR);
 }
 
 void ClassControlGame::overInterface(rt::MouseEvent&) {
@@ -52,6 +75,8 @@ void ClassControlGame::eventFromLevel(rt::Event&) {
         close(RESET);
     } else if (reason == ClassBaseLevel::LEVEL_CHANGESCORE) {
         objectInterface->showScore(int(objectLevel->getScores()));
+    } else if (reason == ClassBaseLevel::LEVEL_STOP) {
+        showStop();
     } else if (reason == ClassBaseLevel::CLICK) {
         objectInterface->hideButtonsInGameMenu();
     }
@@ -149,6 +174,11 @@ void ClassControlGame::destroyEventListeners() {
 
 void ClassControlGame::destroy() {
     ClassDamping::destroy();
+    if (stopWindow_) {
+        if (auto ok = ScreenArt::child(stopWindow_, "but_ok")) ok->removeEventListener(rt::MouseEvent::CLICK, this, &ClassControlGame::stopAccepted);
+        ScreenArt::detach(stopWindow_);
+        stopWindow_.reset();
+    }
     ScreenArt::detach(spriteForPlashka);
     spriteForPlashka.reset();
     if (objectAchi) objectAchi->destroy();

@@ -56,4 +56,7 @@ private:
     void close(const char* destination);
     void closeDone(rt::Event& e);
     void startEvent(const char* destination);
+    void showStop();
+    void stopAccepted(rt::MouseEvent& e);
+    std::shared_ptr<rt::MovieClip> stopWindow_;
 };

@@ -41,6 +41,10 @@ GameSession::GameSession(Options options) : options_(std::move(options)) {
 
     if (options_.startLevel) {
         const int n = *options_.startLevel;
+        if (options_.document.find_first_not_of(" \t\r\n") == std::string::npos && !options_.document.empty()) {
+            error_ = "the level document is empty";
+            return;
+        }
         if (!options_.document.empty()) {
             std::string why;
             auto doc = rt::XmlDocument::parse(options_.document, &why);
@@ -83,7 +87,11 @@ bool GameSession::stepUntil(int limit, bool (GameSession::*done)() const) {
 
 bool GameSession::startUp(int frameLimit) {
     if (!error_.empty()) return false;
-    if (stepUntil(frameLimit, &GameSession::started)) return true;
+    if (stepUntil(frameLimit, &GameSession::started)) {
+        // The store already said so on stderr; the window says it too.
+        if (ClassSetDataGame::store()->inUseElsewhere()) runtime_->setTitle("Rats - another copy is running: this one saves nothing");
+        return true;
+    }
     if (error_.empty()) error_ = "the start-up did not reach the screen flow";
     return false;
 }

@@ -49,7 +49,7 @@ void LevelReplay::onLevelEvent(rt::Event&) {
     if (!level) return;
     const std::string& reason = level->nameCurEvent;
     events_.push_back(reason);
-    if (verdict_.empty() && (reason == ClassBaseLevel::LEVEL_WIN || reason == ClassBaseLevel::LEVEL_LOSE)) {
+    if (verdict_.empty() && (reason == ClassBaseLevel::LEVEL_WIN || reason == ClassBaseLevel::LEVEL_LOSE || reason == ClassBaseLevel::LEVEL_STOP)) {
         verdict_ = reason;
         verdictFrame_ = frame_ + 1;  // reported inside the pass of the frame being run
         scoreAtVerdict_ = level->getScores();
@@ -81,7 +81,8 @@ void LevelReplay::frame() {
 }
 
 std::string LevelReplay::run(int limit) {
-    while (!level_.expired() && verdict_.empty() && frame_ < limit && !rt::Application::instance().exitRequested()) {
+    while (!level_.expired() && verdict_.empty() && level_.lock()->stopReason.empty() && frame_ < limit &&
+           !rt::Application::instance().exitRequested()) {
         int before = frame_;
         frame();
         if (frame_ == before) break;  // the level no longer runs (it left the stage)
@@ -91,6 +92,11 @@ std::string LevelReplay::run(int limit) {
 
 std::string LevelReplay::summary() const {
     char line[128];
+    auto stopped = level_.lock();
+    if (stopped && !stopped->stopReason.empty()) {
+        std::snprintf(line, sizeof line, "LEVEL_STOP frame %d: ", verdict_.empty() ? frame_ : verdictFrame_);
+        return line + stopped->stopReason;
+    }
     if (verdict_.empty()) {
         auto level = level_.lock();
         std::snprintf(line, sizeof line, "no verdict frame %d score %.0f", frame_, level ? level->getScores() : 0.0);

@@ -38,7 +38,8 @@ public:
 
     // Displayed frames the level has run.
     int frameNumber() const { return frame_; }
-    // "LEVEL_WIN" or "LEVEL_LOSE" once the level has given its verdict, else "".
+    // "LEVEL_WIN" or "LEVEL_LOSE" once the level has given its verdict, "LEVEL_STOP" once it stopped
+    // playing (it was too heavy), else "".
     const std::string& verdict() const { return verdict_; }
     int verdictFrame() const { return verdictFrame_; }
     double scoreAtVerdict() const { return scoreAtVerdict_; }
@@ -49,7 +50,8 @@ public:
     bool aiming() const { return releaseAt_ >= 0; }
     std::shared_ptr<ClassBaseLevel> level() const { return level_.lock(); }
 
-    // The line a replay prints: "LEVEL_WIN frame 412 score 931" (or "no verdict frame N score S").
+    // The line a replay prints: "LEVEL_WIN frame 412 score 931" (or "no verdict frame N score S", or
+    // "LEVEL_STOP frame N: why" for a level that was refused or stopped).
     std::string summary() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "src/program/LevelSource.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -50,7 +51,8 @@ LevelSource LevelSource::resolve(const std::string& argument) {
     static const std::regex numbered(R"((^|/)level_(\d\d?)\.xml$)");
     if (std::regex_search(argument, m, numbered)) number = std::atoi(m[2].str().c_str());
     LevelSource s = document(readText(argument), number, argument);
-    if (s.text.empty()) s.error = "cannot read " + argument;
+    std::error_code ec;
+    if (s.text.empty()) s.error = std::filesystem::is_regular_file(argument, ec) ? argument + " is empty" : "cannot read " + argument;
     return s;
 }
 

@@ -45,8 +45,11 @@ bool LevelTrial::load(std::string* reason) {
     }
     session_ = std::make_unique<GameSession>(level_.sessionOptions(store_.path()));
     replay_ = std::make_unique<LevelReplay>(*session_);
-    if (!level_.error.empty() || !level_.reach(*session_) || !replay_->attach()) {
-        loadError_ = !level_.error.empty() ? level_.error : !session_->error().empty() ? session_->error() : "the level's play screen did not come";
+    if (!level_.error.empty() || !level_.reach(*session_) || !replay_->attach() || !replay_->level()->stopReason.empty()) {
+        loadError_ = !level_.error.empty()        ? level_.error
+                     : !session_->error().empty() ? session_->error()
+                     : replay_->level()           ? "the level cannot be played: " + replay_->level()->stopReason
+                                                  : "the level's play screen did not come";
         if (reason) *reason = loadError_;
         return false;
     }

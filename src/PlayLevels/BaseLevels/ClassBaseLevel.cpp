@@ -1,6 +1,8 @@
 #include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "runtime/core/Trace.h"
 #include "runtime/display/MovieClip.h"
@@ -12,6 +14,7 @@
 #include "src/StructureGame/InterfaceGame/ClassHelpTextLevel.h"
 #include "src/Tela/ClassBaseGameObject.h"
 #include "src/levels/ClassAllLevels.h"
+#include "src/levels/LevelDocumentLimits.h"
 #include "src/levels/LevelDocumentReader.h"
 #include "src/levels/LevelValue.h"
 #include "src/shell/ClassFlags.h"
@@ -54,7 +57,9 @@ void ClassBaseLevel::build() {
     numLevel = int(ClassSetDataGame::tekLevel);
     scores = ClassSetDataGame::startScoreLevel;
     xmlLevel = loadDocument();
-    parseLevel();
+    // A document over a limit is not built at all.
+    stopReason = xmlLevel ? LevelDocumentLimits::check(*xmlLevel) : "";
+    if (stopReason.empty()) parseLevel();
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &ClassBaseLevel::addToStage);
     objectHelpTextLevel = std::make_shared<ClassHelpTextLevel>();
     objectHelpTextLevel->start();
@@ -125,7 +130,40 @@ void ClassBaseLevel::addToStage(rt::Event&) {
     removeEventListener(rt::Event::ADDED_TO_STAGE, this, &ClassBaseLevel::addToStage);
     if (rt::Stage* s = stage()) s->setFocus(nullptr);
     setListenMouse();
-    addEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseLevel::onFrame);
+    if (stopReason.empty()) addEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseLevel::onFrame);
+}
+
+double ClassBaseLevel::frameMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+}
+
+bool ClassBaseLevel::frameHopeless() {
+    static unsigned asked = 0;
+    if (inFrame_ && !hopeless_ && ++asked % 256 == 0 && frameMs() > kHopelessFrameMs) hopeless_ = true;
+    return hopeless_;
+}
+
+void ClassBaseLevel::onFrame(rt::Event&) {
+    frameStart_ = std::chrono::steady_clock::now();
+    hopeless_ = false;
+    inFrame_ = true;
+    update();
+    inFrame_ = false;
+    const double ms = frameMs();
+    slowFrames_ = ms > kSlowFrameMs ? slowFrames_ + 1 : 0;
+    if (slowFrames_ >= kSlowFramesInARow || ms > kHopelessFrameMs || hopeless_) {
+        char why[160];
+        std::snprintf(why, sizeof why, "its bodies are too many or too tangled: a frame took %.1f s, where the game has 0.03 s", ms / 1000);
+        stopPlay(why);
+    }
+}
+
+void ClassBaseLevel::stopPlay(const std::string& reason) {
+    if (!stopReason.empty()) return;
+    stopReason = reason;
+    removeEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseLevel::onFrame);
+    rt::traceError("the level stops: " + reason);
+    send(LEVEL_STOP);
 }
 
 void ClassBaseLevel::update() {

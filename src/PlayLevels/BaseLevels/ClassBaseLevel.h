@@ -8,6 +8,7 @@
 // Construction has two phases: the constructor only makes the object, build() runs the
 // construction steps. Derived levels extend build() and do their own set-up before calling the
 // base (layers first, then the world), so the objects of the document find both.
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,17 @@ public:
     static constexpr const char* LEVEL_NEXT = "LEVEL_NEXT";
     static constexpr const char* LEVEL_SHOOT = "LEVEL_SHORT";
     static constexpr const char* CLICK = "CLICK";
+    // The level stopped playing, or never started: stopReason says why.
+    static constexpr const char* LEVEL_STOP = "LEVEL_STOP";
+    // A frame slower than this is too slow; so many in a row, or one frame slower than the hopeless
+    // figure, stop the level (far beyond any real level: a frame has 33 ms).
+    static constexpr double kSlowFrameMs = 500;
+    static constexpr int kSlowFramesInARow = 3;
+    static constexpr double kHopelessFrameMs = 2000;
+    // Whether the current displayed frame has run hopelessly long (checked now and then, so cheap
+    // to ask often). The physics then stops taking contacts, so the step ends soon, and the level
+    // stops once the frame is over.
+    static bool frameHopeless();
     static constexpr const char* kNoClassTrace = "Не найден класс для объекта игры ";
 
     using ObjectList = std::vector<std::shared_ptr<ClassBaseGameObject>>;
@@ -40,6 +52,9 @@ public:
     static inline double xL = 0, yL = 0;
 
     std::string nameCurEvent;
+    // Why the level does not play ("" while it does): its document was over a limit, or its frames
+    // were far too heavy. Such a level runs no passes and gives no verdict.
+    std::string stopReason;
     double scores = 0;
     bool isLevelOver = false;
     // Which way the level went: set by the verdicts, and by the developer's skip to the next level.
@@ -90,11 +105,17 @@ public:
     void destroy() override;
 
 protected:
+    // Milliseconds since the current displayed frame's passes began.
+    static double frameMs();
     // The win is reported to the play screen's badge tracker here (the play screen fills it in).
     virtual void reportWinToBadges() {}
     void send(const char* reason);
 
 private:
-    void onFrame(rt::Event& e) { update(); }
+    void onFrame(rt::Event& e);
+    void stopPlay(const std::string& reason);
+    int slowFrames_ = 0;
+    static inline std::chrono::steady_clock::time_point frameStart_;
+    static inline bool hopeless_ = false, inFrame_ = false;
     void buildBody(const rt::XmlElement& element);
 };

@@ -1,5 +1,7 @@
 #include "src/PlayLevels/BaseLevels/ClassContactListener.h"
 
+#include "runtime/app/Runtime.h"
+#include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
 #include "src/PlayLevels/BaseLevels/ClassContactFilter.h"
 #include "src/Tela/ClassBaseBody.h"
 
@@ -22,6 +24,11 @@ void ClassContactListener::EndContact(b2Contact* contact) {
 }
 
 void ClassContactListener::PreSolve(b2Contact* contact, const b2Manifold*) {
+    rt::Runtime::keepAnswering();  // runs through every sub-step of a heavy step
+    if (ClassBaseLevel::frameHopeless()) {
+        contact->SetEnabled(false);  // the level stops after this frame: let the step end soon
+        return;
+    }
     route(contact, [&](ClassBaseBody* self, ClassBaseBody* other) { self->setPreSolveContact(other, contact); });
 }
 

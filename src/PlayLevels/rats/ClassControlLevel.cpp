@@ -20,7 +20,8 @@ void ClassControlLevel::controlPass() {
     isExistMoveObjec = false;
     ClassLayers::update();
     if (!isWasFirstManyUpdates) {
-        if (--countFirstUpdates < 0)
+        // A pass that alone takes hopelessly long is not run four times over.
+        if (--countFirstUpdates < 0 || frameMs() > kHopelessFrameMs)
             isWasFirstManyUpdates = true;
         else
             update();  // a whole pass of the most derived level, nested in this one

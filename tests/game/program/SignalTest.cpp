@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "src/program/ScratchFolder.h"
+#include "support/ProgramRun.h"
 
 extern char** environ;
 
@@ -82,5 +83,30 @@ TEST(Signals, EndEveryProgramCleanly) {
             EXPECT_EQ(e.code, 0) << what;
             EXPECT_LT(e.seconds, 1.0) << what;
         }
+    unsetenv("RATS_STORE_FOLDER");
+}
+
+TEST(Signals, ASecondCopyOfTheGameOnTheSameStoreSaysSoAndSavesNothing) {
+    ScratchFolder store("rats-two-copies");
+    setenv("RATS_STORE_FOLDER", store.path().c_str(), 1);
+    std::vector<std::string> args = {RATS_PROGRAM, "--headless"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t first = 0;
+    ASSERT_EQ(posix_spawn(&first, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    ProgramRun second = ProgramRun::game("--headless --frames 30");
+    EXPECT_EQ(second.code, 0);
+    EXPECT_NE(second.err.find("in use by another copy of the game"), std::string::npos) << second.err;
+
+    kill(first, SIGTERM);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // With the first copy gone, the next one owns the store again.
+    ProgramRun third = ProgramRun::game("--headless --frames 30");
+    EXPECT_EQ(third.err, "");
     unsetenv("RATS_STORE_FOLDER");
 }

@@ -39,9 +39,11 @@ void writeFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+// The files of a store folder, but for the writer's lock beside the store.
 std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> out;
-    for (auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    for (auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() != ".lock") out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -342,6 +344,7 @@ TEST_F(StoreTest, AStopSignalEndsTheRuntimeOnTheNextFrameWithTheStoresWritten) {
         ASSERT_TRUE(WIFEXITED(status)) << "signal " << sig;
         EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << sig;
         EXPECT_EQ(reopen()->get("pending").asInt(), sig);
+        Store::resetForTests();  // this process lets go of the store before the next program opens it
     }
 }
 
@@ -379,4 +382,28 @@ TEST(StoreCodec, RefusesListsNestedTooDeeply) {
     std::string reason;
     EXPECT_FALSE(rt::StoreCodec::read(text, &reason).has_value());
     EXPECT_NE(reason.find("deep"), std::string::npos) << reason;
+}
+
+TEST_F(StoreTest, ASecondProgramOnTheSameStoreReadsItButNeverWritesIt) {
+    auto first = Store::open("qm_k47");
+    first->set("best", std::int32_t{900});
+    ASSERT_TRUE(first->flush());
+    EXPECT_FALSE(first->inUseElsewhere());
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Another program: its own open of the store, while this one holds it.
+        Store::resetForTests();
+        rt::TraceCapture traces;
+        auto second = Store::open("qm_k47");
+        bool ok = second->inUseElsewhere() && second->get("best").asInt() == 900 && traces.contains("in use by another copy");
+        second->set("best", std::int32_t{5});
+        ok = ok && !second->flush() && !Store::flushAll();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(reopen()->get("best").asInt(), 900) << "the second program wrote nothing";
 }
