@@ -389,7 +389,7 @@ def toggle(name, icon):
 
 def interface():
     out = ['<library name="interface">\n',
-           '  <!-- The level editor\'s bar and share dialog (art/gen/editor_art.py). -->\n'
+           '  <!-- The level editor\'s bar and share dialog (art/gen/editor_dialogs_art.py). -->\n'
            '  <import library="editor" names="konstruktor_menu shareLevel"/>\n', PAUSED]
     a = out.append
     for name, w, h, words, size in [

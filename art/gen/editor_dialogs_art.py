@@ -3,7 +3,7 @@
 share-link dialog. The interface library imports the bar and the share dialog from here, so the
 editor finds them there by name.
 
-Run from anywhere: python3 art/gen/editor_art.py. The output is committed; edit the art here.
+Run from anywhere: python3 art/gen/editor_dialogs_art.py. The output is committed; edit the art here.
 The look is the screens' (art/gen/screens.py, art/STYLE.md): paper panels, orange buttons.
 """
 import os
