@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "EditorFixture.h"
+#include "EditorScreenFixture.h"
 #include "LinkServer.h"
 #include "runtime/events/TextEvent.h"
 #include "runtime/services/Clipboard.h"
@@ -16,16 +16,16 @@
 
 namespace {
 
-class Share : public EditorFixture {
+class Share : public EditorScreenFixture {
 protected:
     void SetUp() override {
-        EditorFixture::SetUp();
+        EditorScreenFixture::SetUp();
         startProgram();
         rt::Clipboard::setText("before");
     }
     void TearDown() override {
         dialog.reset();
-        EditorFixture::TearDown();
+        EditorScreenFixture::TearDown();
     }
     void open(const std::string& address, const std::string& text = "<xml/>") {
         dialog = std::make_shared<ClassChareLevel>(text, address);

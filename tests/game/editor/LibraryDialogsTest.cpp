@@ -1,6 +1,6 @@
 // The level library's save, load and delete dialogs over the store's slots, driven with the pointer
 // and the keyboard.
-#include "EditorFixture.h"
+#include "EditorScreenFixture.h"
 
 #include "runtime/controls/List.h"
 #include "src/EditorLevels/ClassShareObgects.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-class Library : public EditorFixture {
+class Library : public EditorScreenFixture {
 protected:
     void SetUp() override {
-        EditorFixture::SetUp();
+        EditorScreenFixture::SetUp();
         startProgram();
         dialogs = std::make_shared<ClassShareObgects>();
         runtime().stage().addChild(dialogs);
@@ -21,7 +21,7 @@ protected:
     void TearDown() override {
         dialogs->destroy();
         dialogs.reset();
-        EditorFixture::TearDown();
+        EditorScreenFixture::TearDown();
     }
     static std::vector<std::string> names() { return LevelLibrary::names(); }
     std::shared_ptr<rt::TextField> field(const char* name) {

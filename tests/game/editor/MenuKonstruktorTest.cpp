@@ -1,6 +1,6 @@
 // The editor's bar: ten buttons, each a command with the click sound; the link buttons only when
 // their addresses are configured.
-#include "EditorFixture.h"
+#include "EditorScreenFixture.h"
 
 #include "runtime/core/Trace.h"
 #include "runtime/display/SimpleButton.h"
@@ -8,16 +8,16 @@
 
 namespace {
 
-class Bar : public EditorFixture {
+class Bar : public EditorScreenFixture {
 protected:
     void SetUp() override {
-        EditorFixture::SetUp();
+        EditorScreenFixture::SetUp();
         startProgram();
     }
     void TearDown() override {
         if (bar) bar->destroy();
         bar.reset();
-        EditorFixture::TearDown();
+        EditorScreenFixture::TearDown();
     }
     void make() {
         bar = std::make_shared<ClassMenuKonstruktor>();

@@ -10,7 +10,7 @@
 #include "runtime/services/XmlDocument.h"
 #include "src/EditorLevels/LevelLibrary.h"
 
-class EditorFixture : public ScreensFixture {
+class EditorScreenFixture : public ScreensFixture {
 protected:
     // A level document as the editor writes it: root `xml`, one `jopa` with its name and nick, and
     // one body per given name.
