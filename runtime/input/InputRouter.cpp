@@ -308,7 +308,10 @@ void InputRouter::pointerUp(double stageX, double stageY) {
     bool inside = insideStage(stageX, stageY);
     std::shared_ptr<DisplayObject> under = im.hover.lock();
 
-    // The pressed object captured the pointer: it hears the release wherever it happens.
+    // The pressed object captured the pointer: it hears the release wherever it happens. One that
+    // left the stage meanwhile no longer reaches the stage's listeners, so the release goes where
+    // it would have gone without a capture.
+    if (pressed && pressed->stage() != &stage_) pressed.reset();
     DisplayObject* upTarget = pressed ? pressed.get() : (under ? under.get() : &stage_);
     MouseEvent up = makeMouse(MouseEvent::MOUSE_UP, true, stageX, stageY, false, *this);
     upTarget->dispatchEvent(up);

@@ -223,6 +223,25 @@ TEST_F(Input, PressCapturesThePointer) {
     EXPECT_EQ(log, (Names{"mouseUp a", "click a", "click stage<-a"}));
 }
 
+TEST_F(Input, AReleaseStillReachesTheStageWhenThePressedObjectLeftIt) {
+    auto a = boxSprite("a", 0, 0, 100, 100);
+    auto b = boxSprite("b", 200, 0, 100, 100);
+    stage->addChild(a);
+    stage->addChild(b);
+    record(*a, {MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    record(*b, {MouseEvent::MOUSE_UP});
+    record(*stage, {MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    router.pointerDown(50, 50);
+    stage->removeChild(a.get());  // a press handler took the pressed object away
+    router.pointerUp(250, 50);
+    EXPECT_EQ(log, (Names{"mouseUp b", "mouseUp stage<-b"}));
+    log.clear();
+    router.pointerDown(220, 50);
+    stage->removeChild(b.get());
+    router.pointerUp(220, 50);  // nothing under the pointer any more: the stage itself
+    EXPECT_EQ(log, (Names{"mouseUp stage"}));
+}
+
 TEST_F(Input, ScreenDestroyedFromItsOwnClickHandler) {
     // The controller drops the screen inside the screen's click handler; the rest of the
     // bubbling must not touch freed objects.
