@@ -1,6 +1,7 @@
 #include "src/EditorLevels/LevelLibrary.h"
 
 #include "runtime/services/Store.h"
+#include "src/EditorLevels/ClassDoLevel.h"
 #include "src/shell/ClassSetDataGame.h"
 
 namespace {
@@ -33,7 +34,7 @@ int LevelLibrary::slotNamed(const std::string& name) {
 }
 
 std::string LevelLibrary::nameOf(const rt::XmlDocument& document) {
-    return document.root().firstChild("jopa").attribute("nameLevel");
+    return ClassDoLevel::getNameLevel(document).value_or("");
 }
 
 void LevelLibrary::put(int n, const rt::XmlDocument& document) {

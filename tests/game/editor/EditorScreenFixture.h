@@ -1,11 +1,17 @@
 #pragma once
-// The whole program, headless, with the editor's pieces on its stage: documents and library slots
-// made to order, clicks through the real pointer path, typing through the runtime's text input.
+// The whole program, headless: the editor reached from the main menu, or its pieces on the stage;
+// documents and library slots made to order, clicks through the real pointer path, typing and keys
+// through the runtime's input.
 #include <string>
 #include <vector>
 
 #include "game/screens/ScreensFixture.h"
 #include "runtime/display/TextField.h"
+#include "runtime/services/Clipboard.h"
+#include "src/EditorLevels/ClassEditor.h"
+#include "src/EditorLevels/ClassMenuKonstruktor.h"
+#include "src/MenuGame/ClassMainMenu.h"
+#include "src/levels/LevelValue.h"
 #include "runtime/services/Store.h"
 #include "runtime/services/XmlDocument.h"
 #include "src/EditorLevels/LevelLibrary.h"
@@ -65,6 +71,29 @@ protected:
         runtime().queueKeyUp(code);
         if (ctrl) runtime().queueKeyUp(17);
         steps(1);
+    }
+    // The program started with the developer switch on (the main menu shows its editor button),
+    // `before` run on the started program, then that button: frames until the editor is on the stage.
+    void openEditor(const std::function<void()>& before = {}) {
+        ClassFlags::isVisibleEdit = true;
+        startProgram();
+        if (before) before();
+        steps(10);
+        ASSERT_TRUE(flow().mainMenu);
+        clickOn(flow().mainMenu->movie, "but_create");
+        for (int f = 0; f < 30 && !flow().createLevels; ++f) steps(1);
+        ASSERT_TRUE(flow().createLevels) << "no editor came";
+        steps(2);
+    }
+    static std::shared_ptr<ClassEditor> editor() { return flow().createLevels; }
+    void pressBar(const std::string& button) { clickOn(editor()->objectMenu->movieMenu, button); }
+    // The import window with the text pasted over its prompt, then its OK.
+    void importText(const std::string& text) {
+        pressBar("button_import");
+        ASSERT_TRUE(editor()->codeWindow);
+        rt::Clipboard::setText(text);
+        key('V', true);
+        clickOn(editor()->codeWindow, "but_ok");
     }
     static std::string textOf(const std::shared_ptr<rt::DisplayObjectContainer>& root, const std::string& path) {
         auto t = std::dynamic_pointer_cast<rt::TextField>(find(root, path));
