@@ -95,6 +95,13 @@ protected:
         key('V', true);
         clickOn(editor()->codeWindow, "but_ok");
     }
+    // A key held for one frame (the canvas polls the keys held), then let go.
+    void holdKey(std::uint32_t code) {
+        runtime().queueKeyDown(code);
+        steps(1);
+        runtime().queueKeyUp(code);
+        steps(1);
+    }
     static std::string textOf(const std::shared_ptr<rt::DisplayObjectContainer>& root, const std::string& path) {
         auto t = std::dynamic_pointer_cast<rt::TextField>(find(root, path));
         return t ? t->text() : "<none>";
