@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/screens/ScreensFixture.h"
+#include "runtime/controls/List.h"
 #include "runtime/display/TextField.h"
 #include "runtime/services/Clipboard.h"
 #include "src/EditorLevels/ClassEditor.h"
@@ -94,6 +95,12 @@ protected:
         rt::Clipboard::setText(text);
         key('V', true);
         clickOn(editor()->codeWindow, "but_ok");
+    }
+    // A click on row i of a list, scrolled into view first.
+    void clickRow(const std::shared_ptr<rt::List>& list, int i) {
+        list->scrollToIndex(i);
+        rt::Rectangle b = list->getBounds(&runtime().stage());
+        clickAt(b.x + 40, b.y + 2 + list->rowHeight() * (i - list->scrollPosition() + 0.5));
     }
     // A key held for one frame (the canvas polls the keys held), then let go.
     void holdKey(std::uint32_t code) {

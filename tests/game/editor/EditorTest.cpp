@@ -187,8 +187,7 @@ TEST_F(Editor, LoadShowsTheChosenLevelAndUndoReturnsToTheOneBefore) {
     pressBar("button_load");
     auto dialogs = editor()->objectShare;
     ASSERT_TRUE(dialogs->loadTable);
-    rt::Rectangle b = dialogs->dataTable->getBounds(&runtime().stage());
-    clickAt(b.x + 40, b.y + 2 + dialogs->dataTable->rowHeight() * 1.5);
+    clickRow(dialogs->dataTable, 1);
     clickOn(dialogs->loadTable, "but_ok");
     ASSERT_TRUE(editor()->objectLevel);
     EXPECT_EQ(bodies().size(), 3u);

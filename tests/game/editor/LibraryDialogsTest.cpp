@@ -35,11 +35,7 @@ protected:
         clickOn(dialogs->saveTable, "but_ok");
     }
     // Clicks row i of the open load dialog's list.
-    void clickRow(int i) {
-        auto list = dialogs->dataTable;
-        rt::Rectangle b = list->getBounds(&runtime().stage());
-        clickAt(b.x + 40, b.y + 2 + list->rowHeight() * (i - list->scrollPosition() + 0.5));
-    }
+    void clickRow(int i) { EditorScreenFixture::clickRow(dialogs->dataTable, i); }
     std::shared_ptr<ClassShareObgects> dialogs;
     std::vector<std::string> events;
 };
