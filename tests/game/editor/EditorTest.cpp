@@ -447,3 +447,22 @@ TEST_F(Editor, ShareReleasesTheGroupAndPostsTheIndentedDocument) {
     EXPECT_FALSE(canvas().isStopAll);
     EXPECT_EQ(rt::Clipboard::text(), "http://levels.example/l/7");
 }
+
+TEST_F(Editor, APressOnADialogOverThePaletteAddsNoBody) {
+    openEditor();
+    pressBar("button_save");
+    ASSERT_TRUE(editor()->objectShare->saveTable);
+    // (75, 96) is the palette's box, under the dialog's veil.
+    runtime().queuePointerMove(75, 96);
+    runtime().queuePointerDown(75, 96);
+    steps(1);
+    for (int i = 1; i <= 4; ++i) {
+        runtime().queuePointerMove(75 + 94 * i, 96 + 58 * i);
+        steps(1);
+    }
+    runtime().queuePointerUp(450, 330);
+    steps(2);
+    EXPECT_TRUE(bodies().empty());
+    clickOn(editor()->objectShare->saveTable, "but_no");
+    EXPECT_TRUE(bodies().empty());
+}
