@@ -447,12 +447,33 @@ void ClassEditor::onShareClose(rt::Event&) {
 
 // --- the document and import windows
 
-std::shared_ptr<rt::MovieClip> ClassEditor::openTextWindow() {
-    auto window = ScreenArt::interfaceClip("codeLevels");
-    if (!window) return nullptr;
-    window->setWidth(kScreenW);
-    window->setHeight(kScreenH);
-    return window;
+// The "codeLevels" window, the canvas stopped; false while one is open or when its art is missing.
+bool ClassEditor::openTextWindow() {
+    if (isImport) return false;
+    isImport = true;
+    objectLevel->isStopAll = true;
+    codeWindow = ScreenArt::interfaceClip("codeLevels");
+    if (!codeWindow) {
+        isImport = false;
+        resume();
+        return false;
+    }
+    codeWindow->setWidth(kScreenW);
+    codeWindow->setHeight(kScreenH);
+    return true;
+}
+
+std::shared_ptr<rt::TextField> ClassEditor::codeField() const { return ScreenArt::child<rt::TextField>(codeWindow, "textCode"); }
+
+// On top, its OK hooked, the text selected up to `selectionEnd` (kept visible) and the focus on it.
+void ClassEditor::showTextWindow(void (ClassEditor::*ok)(rt::MouseEvent&), int selectionEnd) {
+    addChild(codeWindow);
+    if (auto b = ScreenArt::child(codeWindow, "but_ok")) b->addEventListener(rt::MouseEvent::CLICK, this, ok);
+    if (auto field = codeField()) {
+        field->setSelection(0, selectionEnd);
+        field->setAlwaysShowSelection(true);
+        if (rt::Stage* st = stageOf(this)) st->setFocus(field.get());
+    }
 }
 
 void ClassEditor::resume() {
@@ -461,27 +482,11 @@ void ClassEditor::resume() {
 
 // Key E: the document, indented, selected for copying.
 void ClassEditor::showCodeLevel() {
-    if (isImport) return;
-    isImport = true;
-    objectLevel->isStopAll = true;
-    codeWindow = openTextWindow();
-    if (!codeWindow) {
-        isImport = false;
-        resume();
-        return;
-    }
+    if (!openTextWindow()) return;
     rezhim = NEWWINDOWS;
     release();
-    auto field = ScreenArt::child<rt::TextField>(codeWindow, "textCode");
-    if (field) field->setText(getStrLevel().toPrettyString());
-    addChild(codeWindow);
-    if (auto ok = ScreenArt::child(codeWindow, "but_ok"))
-        ok->addEventListener(rt::MouseEvent::CLICK, this, &ClassEditor::closeCodeLevel);
-    if (field) {
-        field->setSelection(0, 200000);
-        field->setAlwaysShowSelection(true);
-        if (rt::Stage* s = stageOf(this)) s->setFocus(field.get());
-    }
+    if (auto field = codeField()) field->setText(getStrLevel().toPrettyString());
+    showTextWindow(&ClassEditor::closeCodeLevel, 200000);
 }
 
 void ClassEditor::closeCodeLevel(rt::MouseEvent&) {
@@ -506,38 +511,23 @@ void ClassEditor::closeTextWindow(void (ClassEditor::*ok)(rt::MouseEvent&)) {
 
 // Key I or the bar's IMPORT: a pasted text whose levels join the library.
 void ClassEditor::startImport() {
-    if (isImport) return;
-    isImport = true;
-    objectLevel->isStopAll = true;
-    codeWindow = openTextWindow();
-    if (!codeWindow) {
-        isImport = false;
-        resume();
-        return;
-    }
-    auto field = ScreenArt::child<rt::TextField>(codeWindow, "textCode");
-    if (field) {
+    if (!openTextWindow()) return;
+    if (auto field = codeField()) {
         field->setText(IMPORT_PROMPT);
         field->setSelectable(true);
     }
-    addChild(codeWindow);
-    if (auto ok = ScreenArt::child(codeWindow, "but_ok")) ok->addEventListener(rt::MouseEvent::CLICK, this, &ClassEditor::importOk);
-    if (field) {
-        field->setSelection(0, 20000);
-        field->setAlwaysShowSelection(true);
-        if (rt::Stage* s = stageOf(this)) s->setFocus(field.get());
-    }
+    showTextWindow(&ClassEditor::importOk, 20000);
 }
 
 // Every `jopa` of the pasted root becomes a library level in the next free slots, its name made
-// unique with "_"; a text that is not well-formed, or a level the game would refuse (over the document
-// limits), leaves the window open
-// and stores nothing. The library is flushed at once, so an import the window has closed on is
-// durable.
+// unique with "_". A text that is not well-formed, or a level the game would refuse (over the
+// document limits, told in the message box), leaves the window open and stores nothing; a text
+// without any tag closes it. The library is flushed at once, so an import the window has closed on
+// is durable.
 void ClassEditor::importOk(rt::MouseEvent&) {
     if (!codeWindow) return;
     auto keep = shared_from_this();
-    auto field = ScreenArt::child<rt::TextField>(codeWindow, "textCode");
+    auto field = codeField();
     const std::string text = field ? field->text() : "";
     std::string reason;
     auto pasted = rt::XmlDocument::parse(text, &reason);

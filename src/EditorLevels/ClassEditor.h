@@ -29,6 +29,7 @@ class ClassSend;
 class ClassShareObgects;
 namespace rt {
 class MouseEvent;
+class TextField;
 }
 
 class ClassEditor : public ClassDamping {
@@ -110,7 +111,9 @@ private:
     void onLoadOk(rt::Event& e);
     void onShareClose(rt::Event& e);
 
-    std::shared_ptr<rt::MovieClip> openTextWindow();
+    bool openTextWindow();
+    std::shared_ptr<rt::TextField> codeField() const;
+    void showTextWindow(void (ClassEditor::*ok)(rt::MouseEvent&), int selectionEnd);
     void showCodeLevel();
     void closeCodeLevel(rt::MouseEvent& e);
     void startImport();

@@ -8,45 +8,19 @@
 #
 #   tools/xvfb-check/click_through.sh [path/to/rats]
 #
+# The X display is :97 unless RATS_XVFB_DISPLAY names another.
+#
 # Needs Xvfb and xdotool. Not run by CI.
 set -eu
 GAME=${1:-build/rats}
 SOLUTION=$(dirname "$0")/../../tests/game/levels/solutions/level_01.shots
-DISPLAY_NUM=:97
+DISPLAY_NUM=${RATS_XVFB_DISPLAY:-:97}
 LOG=$(mktemp)
 STORE=$(mktemp -d)
+# The sounds' and clicks' traces are what this run looks for; the game is quiet without this.
+export RATS_TRACE=1
 
-Xvfb "$DISPLAY_NUM" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill "$GAME_PID" 2>/dev/null || true; kill "$XVFB" 2>/dev/null || true; rm -rf "$STORE"' EXIT
-sleep 1
-
-DISPLAY=$DISPLAY_NUM RATS_STORE_FOLDER=$STORE SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$GAME" >"$LOG" 2>&1 &
-GAME_PID=$!
-sleep 3
-
-WIN=$(DISPLAY=$DISPLAY_NUM xdotool search --sync --onlyvisible --name "Rats" | head -n 1)
-DISPLAY=$DISPLAY_NUM xdotool windowmove "$WIN" 0 0 windowsize "$WIN" 1380 920
-sleep 1
-
-# Stage coordinates (690 x 460) are drawn at twice their size in a 1380 x 920 window.
-click() {
-    DISPLAY=$DISPLAY_NUM xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 2))
-    sleep 0.3
-    DISPLAY=$DISPLAY_NUM xdotool click 1
-    sleep "$3"
-}
-
-# A drag in stage coordinates: press, move in steps, release.
-drag() {
-    DISPLAY=$DISPLAY_NUM xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 2)) mousedown 1
-    for i in 1 2 3 4 5; do
-        sleep 0.05
-        DISPLAY=$DISPLAY_NUM xdotool mousemove --window "$WIN" $((($1 + ($3 - $1) * i / 5) * 2)) $((($2 + ($4 - $2) * i / 5) * 2))
-    done
-    sleep 0.2
-    DISPLAY=$DISPLAY_NUM xdotool mouseup 1
-}
+. "$(dirname "$0")/window.sh"
 
 click 345 200 2   # PLAY on the main menu
 click 124 127 3   # level 1 on the level select
