@@ -1,5 +1,6 @@
 #include "src/EditorLevels/ClassEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/Trace.h"
@@ -37,7 +38,12 @@ std::string textProperty(const rt::DisplayObject& o, const char* key) {
     if (auto d = std::get_if<double>(&v)) return LevelValue::shortestText(*d);
     return "";
 }
-double numberProperty(const rt::DisplayObject& o, const char* key) { return LevelValue::number(textProperty(o, key)); }
+// The same as a number: 0 for a text that is no number (documents come from players), held within
+// the given range.
+double numberProperty(const rt::DisplayObject& o, const char* key, double lo = -1e6, double hi = 1e6) {
+    double v = LevelValue::number(textProperty(o, key));
+    return std::isfinite(v) ? std::clamp(v, lo, hi) : 0;
+}
 
 // A present attribute that is empty takes the fallback; a missing one stays missing.
 void fillEmpty(rt::XmlElement e, const char* name, const std::string& fallback) {
@@ -85,7 +91,9 @@ void ClassEditor::startCreate() {
     objectKonstructor = std::make_shared<ClassKonstructor>("");
     objectKonstructor->setFon(textProperty(*clip, "fon"));
     objectKonstructor->setAlphaKonstruktor(int(numberProperty(*clip, "alphaKonstruktor")));
-    objectKonstructor->setStateKonstruktor({numberProperty(*clip, "xKonstruktor"), numberProperty(*clip, "yKonstruktor")});
+    // The panel's caption stays within reach on the screen (y -300 is the folded panel).
+    objectKonstructor->setStateKonstruktor({numberProperty(*clip, "xKonstruktor", -kScreenW / 2, kScreenW - 20),
+                                            numberProperty(*clip, "yKonstruktor", ClassKonstructor::kFoldedY, kScreenH - 20)});
     objectKonstructor->setSelectedType(textProperty(*clip, "selectedType"));
     objectKonstructor->setStateSliderL_XY(objectLevel->x(), objectLevel->y());
     if (read.setting) objectKonstructor->setSetting(read.setting->root());

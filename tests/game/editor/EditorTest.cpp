@@ -466,3 +466,16 @@ TEST_F(Editor, APressOnADialogOverThePaletteAddsNoBody) {
     clickOn(editor()->objectShare->saveTable, "but_no");
     EXPECT_TRUE(bodies().empty());
 }
+
+TEST_F(Editor, APanelPlaceThatIsNoNumberOrFarAwayKeepsThePanelOnTheScreen) {
+    rt::XmlDocument doc = level("Mine", "Me", {"t_box"});
+    auto jopa = doc.root().firstChild("jopa");
+    jopa.setAttribute("xKonstruktor", "NaN");
+    jopa.setAttribute("yKonstruktor", "1e300");
+    jopa.setAttribute("alphaKonstruktor", "Infinity");
+    openOn(doc);
+    auto panel = editor()->objectKonstructor->movieKonstructor;
+    EXPECT_EQ(panel->x(), 0);
+    EXPECT_LT(panel->y(), 460);
+    EXPECT_GE(panel->y(), 0);
+}
