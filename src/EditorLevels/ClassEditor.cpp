@@ -195,6 +195,7 @@ void ClassEditor::destroy() {
     objectButtonSound.reset();
     removeChildren();
     removeEventListener(EVENT_COMPLETED, this, &ClassEditor::fadeDone);
+    pendingExit_.clear();
     ClassDamping::destroy();
 }
 
