@@ -5,7 +5,8 @@
 // - on one spot: every body placed at the same point, deeply overlapping (a pasted or broken
 //   document), where the engine's continuous collision is at its worst.
 // Prints, per size, the first frame (four passes), the median and the worst of the next 60 frames,
-// in milliseconds. A copy that takes longer than 60 s is reported as such.
+// and the level's teardown when the game quits, in milliseconds. A copy that takes longer than 60 s
+// is reported as such. Sizes beyond the document limit (500 bodies) show the level refused.
 //
 //   bench_scale_bench [max bodies, default 1600]
 #include <unistd.h>
@@ -60,8 +61,12 @@ std::string measure(int bodies, bool oneSpot) {
     double first = frames.front();
     frames.erase(frames.begin());
     std::sort(frames.begin(), frames.end());
+    // The level's teardown: every object destroyed and out of its registries.
+    auto t0 = std::chrono::steady_clock::now();
+    game.quit();
+    double teardown = ms(std::chrono::steady_clock::now() - t0);
     char line[96];
-    std::snprintf(line, sizeof line, "%9.1f %9.1f %9.1f", first, frames[frames.size() / 2], frames.back());
+    std::snprintf(line, sizeof line, "%9.1f %9.1f %9.1f %9.2f", first, frames[frames.size() / 2], frames.back(), teardown);
     return line;
 }
 
@@ -70,7 +75,7 @@ std::string measure(int bodies, bool oneSpot) {
 int main(int argc, char** argv) {
     int most = argc > 1 ? std::atoi(argv[1]) : 1600;
     for (bool oneSpot : {false, true}) {
-        std::printf("%s\n   bodies     first    median     worst  (ms per frame)\n", oneSpot ? "on one spot" : "stacked");
+        std::printf("%s\n   bodies     first    median     worst  teardown (ms)\n", oneSpot ? "on one spot" : "stacked");
         for (int n = 25; n <= most; n *= 2) {
             auto answer = FreshProcess::run([&] { return measure(n, oneSpot); });
             std::printf("%9d %s\n", n, answer ? answer->c_str() : "   over 60 s");

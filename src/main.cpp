@@ -1,20 +1,25 @@
 // The game's program: the game in a window (or headless with --headless) until the window closes.
 //
-//   rats [--headless] [--frames N] [--shot file.png]
+//   rats [--headless] [--frames N] [--click F:X,Y ...] [--shot file.png]
 //   rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]
+//        [--store FOLDER] [--frames N] [--click F:X,Y ...]
 //
 // --frames N stops after N frames (headless runs and scripted checks); --shot writes the screen of
-// the last frame as PNG.
+// the last frame as PNG. --click F:X,Y moves the pointer to the stage point X,Y and clicks there on
+// frame F of those N (it may be given many times), as a scripted player's hand.
 //
 // --replay plays a recorded shot list the way a player would: from the main menu through the level
 // select to level N (by default the number in a "level_NN" file name, else 1), then each shot as a
 // press, a move and a release of the pointer. With --document the level is that file instead,
 // played as the editor's working level. A replay runs on a scratch store, so the player's own
-// progress is never touched, and with a fixed chance, so it plays the same every time. Headless it
-// prints "<verdict> frame F score S" and exits 0 on a win, 1 otherwise; in a window the game goes on
-// after the last shot.
+// progress is never touched (--store names a folder to play on instead), and with a fixed chance,
+// so it plays the same every time. Headless it prints "<verdict> frame F score S" and exits 0 on a
+// win, 1 otherwise; in a window the game goes on after the last shot. Headless, --frames N runs N
+// frames more after the replay has ended (at its verdict or its limit), with the clicks counted from
+// there, and the exit code stays the replay's.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +28,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Application.h"
@@ -33,18 +39,25 @@
 
 namespace {
 
+struct Click {
+    long frame = 0;
+    double x = 0, y = 0;
+};
+
 struct Args {
     bool headless = false;
     long frames = -1;
-    std::string shot, replay, document;
+    std::vector<Click> clicks;
+    std::string shot, replay, document, store;
     std::optional<int> level;
     int limit = 0;  // 0: 3000 frames after the last press
 };
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: rats [--headless] [--frames N] [--shot file.png]\n"
-                 "       rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]\n");
+                 "usage: rats [--headless] [--frames N] [--click F:X,Y ...] [--shot file.png]\n"
+                 "       rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]\n"
+                 "            [--store FOLDER] [--frames N] [--click F:X,Y ...]\n");
     return 2;
 }
 
@@ -63,21 +76,38 @@ bool parseNumber(const char* text, long& value) {
     return end != text && *end == '\0';
 }
 
+// "F:X,Y": a frame from 1 and a point of the stage.
+bool parseClick(const char* text, Click& c) {
+    char* end = nullptr;
+    c.frame = std::strtol(text, &end, 10);
+    if (end == text || *end != ':' || c.frame < 1) return false;
+    const char* p = end + 1;
+    c.x = std::strtod(p, &end);
+    if (end == p || *end != ',') return false;
+    p = end + 1;
+    c.y = std::strtod(p, &end);
+    return end != p && *end == '\0' && std::isfinite(c.x) && std::isfinite(c.y);
+}
+
 bool parse(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         long n = 0;
+        Click click;
         if (arg == "--headless") a.headless = true;
         else if (arg == "--frames" && v && parseNumber(v, n) && n >= 0) a.frames = n, ++i;
         else if (arg == "--shot" && v) a.shot = v, ++i;
+        else if (arg == "--click" && v && parseClick(v, click)) a.clicks.push_back(click), ++i;
         else if (arg == "--replay" && v) a.replay = v, ++i;
         else if (arg == "--document" && v) a.document = v, ++i;
+        else if (arg == "--store" && v && *v) a.store = v, ++i;
         else if (arg == "--level" && v && parseNumber(v, n) && n >= 1 && n <= 30) a.level = int(n), ++i;
         else if (arg == "--limit" && v && parseNumber(v, n) && n > 0 && n < 1000000) a.limit = int(n), ++i;
         else return false;
     }
-    if (a.replay.empty() && (!a.document.empty() || a.level || a.limit)) return false;
+    if (a.replay.empty() && (!a.document.empty() || a.level || a.limit || !a.store.empty())) return false;
+    if (!a.clicks.empty() && a.frames < 0) return false;
     return a.document.empty() || !a.level;
 }
 
@@ -95,6 +125,20 @@ bool writeShot(GameSession& game, const std::string& path) {
     return false;
 }
 
+// Frames of the --frames count, with its clicks queued as the window's own pointer input is.
+int runFrames(GameSession& game, const Args& a) {
+    rt::Runtime& runtime = game.runtime();
+    for (long f = 1; f <= a.frames && !rt::Application::instance().exitRequested(); ++f) {
+        for (const Click& c : a.clicks)
+            if (c.frame == f) {
+                runtime.queuePointerMove(c.x, c.y);
+                runtime.queueClick(c.x, c.y);
+            }
+        game.step();
+    }
+    return rt::Application::instance().exitCode();
+}
+
 int play(const Args& a) {
     GameSession::Options o;
     o.headless = a.headless;
@@ -105,8 +149,7 @@ int play(const Args& a) {
     }
     int code = 0;
     if (a.frames >= 0) {
-        for (long f = 0; f < a.frames && !rt::Application::instance().exitRequested(); ++f) game.step();
-        code = rt::Application::instance().exitCode();
+        code = runFrames(game, a);
     } else {
         code = game.run();
     }
@@ -134,17 +177,20 @@ int replay(const Args& a) {
         return 2;
     }
 
-    std::string tmpl = (std::filesystem::temp_directory_path() / "rats-replay-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        std::perror("rats: scratch store");
-        return 1;
+    std::filesystem::path scratch;
+    if (a.store.empty()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "rats-replay-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) {
+            std::perror("rats: scratch store");
+            return 1;
+        }
+        scratch = tmpl;
     }
-    const std::filesystem::path scratch = tmpl;
     int code = 1;
     {
         GameSession::Options o;
         o.headless = a.headless;
-        o.storeFolder = scratch.string();
+        o.storeFolder = a.store.empty() ? scratch.string() : a.store;
         o.seed = ShotList::randomSeed;
         if (!a.document.empty()) {
             o.startLevel = 0;
@@ -166,6 +212,7 @@ int replay(const Args& a) {
                 std::fflush(stdout);
                 // Stopped by a signal, the program ends cleanly with 0 whatever the replay came to.
                 code = run.verdict() == "LEVEL_WIN" || rt::StopSignal::pending() ? 0 : 1;
+                if (a.frames > 0 && runFrames(game, a) != 0) code = rt::Application::instance().exitCode();
             } else {
                 // The recorded hand plays; once its last release is in, the player has the pointer.
                 rt::Runtime& runtime = game.runtime();
@@ -179,7 +226,7 @@ int replay(const Args& a) {
         }
     }
     std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
     return code;
 }
 

@@ -367,7 +367,7 @@ def settings_tab():
     icons = [("t_coreLittle", "stone"), ("t_coreBlast", "bomb"), ("t_coreFire", "fire")]
     for k, (name, words) in enumerate(icons):
         x = 16 + k * 62
-        body += f'<place use="{name}" x="{x}" y="11"/>' + text(x + 12, 3, 46, 16, words, 11, INK)
+        body += f'<place use="{name}" x="{x}" y="11" scaleX="0.85" scaleY="0.85"/>' + text(x + 12, 3, 46, 16, words, 11, INK)
     body += (f'<shape fill="#ffffff" stroke="{FRAME_DARK}" stroke-width="1.5"><rect x="4" y="24" w="292" h="22" r="4"/></shape>' +
              text(7, 26, 286, 18, "", 12, INK, kind="input", name="cores") +
              text(6, 54, 90, 18, "shots counter", 11, INK) +
@@ -416,8 +416,8 @@ def konstructor(tabs):
     body += control("CheckBox", "unvisibleShape", FIELD_X[3], y + 2, label="invisible")
     y = FIELDS_Y + 3 * FIELD_ROW + 2
     body += control("CheckBox", "moveL", FIELD_X[0], y + 2, label="move level")
-    body += control("ComboBox", "bg", FIELD_X[1] + 14, y, width=100)
-    body += control("RadioButton", "fon_1", FIELD_X[2] + 50, y + 2, label="pic 1", groupName="fons", value="1")
+    body += control("ComboBox", "bg", FIELD_X[1] + 22, y, width=96)
+    body += control("RadioButton", "fon_1", FIELD_X[2] + 58, y + 2, label="pic 1", groupName="fons", value="1")
     body += place("conteyner", "tela", PW - 14, PH - 14)
     return clip("konstructor", body)
 

@@ -93,13 +93,14 @@ def trap():
 
 
 def area():
-    """The infection cloud around a sick rat: a ring of green puffs with spores."""
+    """The infection cloud around a sick rat: a ring of purple puffs with dark spores, in the
+    infection's colours (the gas is green), so a sick rat is not taken for one in the gas."""
     puffs = []
     for k in range(8):
         a = k * math.pi / 4
-        puffs.append(circle(28 * math.cos(a), 22 * math.sin(a), 13, "#7cc242", "#3f7a1e", 1, fa=0.35))
-    spores = [circle(18 * math.cos(k * 2.1), 14 * math.sin(k * 2.1), 2, "#3f7a1e", None, fa=0.8) for k in range(6)]
-    return clip("area", shape(ellipse(0, 0, 38, 30, "#a5d86a", None, fa=0.25), *puffs, *spores))
+        puffs.append(circle(28 * math.cos(a), 22 * math.sin(a), 13, "#b65cd6", "#7d2f99", 1, fa=0.35))
+    spores = [circle(18 * math.cos(k * 2.1), 14 * math.sin(k * 2.1), 2.2, "#7d2f99", None, fa=0.85) for k in range(6)]
+    return clip("area", shape(ellipse(0, 0, 38, 30, "#d9a6ea", None, fa=0.25), *puffs, *spores))
 
 
 def lyap_look(i, n):

@@ -89,7 +89,12 @@ def common():
     s.append(clip("rat_chew", shape(ellipse(14, 5, 2, 1.4, "#5a1c22", OUT, 1),
                                     poly([(15, 4), (20, 3), (19, 8)], "#ffd23f", OUT, 1), circle(18, 5, 0.8, "#e0a91f", None))))
     # Effects, in rat coordinates.
-    s.append(clip("rat_alert", shape(rect(10.5, -30, 3, 8, "#e0401a", OUT, 1, r=1.5), circle(12, -19, 1.6, "#e0401a", OUT, 1))))
+    # The alarm over the head: a red "!" in a white bubble with a tail towards the rat, large
+    # enough to read on a rat 40 px long.
+    s.append(clip("rat_alert", shape(poly([(9, -24), (14, -22), (8, -17)], "#ffffff", "#e0401a", 1.4),
+                                     circle(14, -29, 7.5, "#ffffff", "#e0401a", 1.8),
+                                     rect(12.5, -34.5, 3, 6.5, "#e0401a", None, r=1.4),
+                                     circle(14, -25.2, 1.7, "#e0401a", None))))
     s.append(clip("rat_smell", shape(*[path(f"M{24 + 3 * i} {-2 - 4 * i} q2 -2 0 -4 q-2 -2 0 -4", "none", "#e0a91f", 1.4)
                                        for i in range(3)])))
     s.append(clip("rat_cough", shape(circle(27, 1, 3, "#b0b0b0", OUT, 1, fa=0.8), circle(31, -2, 2.2, "#b0b0b0", OUT, 1, fa=0.7),

@@ -136,10 +136,11 @@ def title(x, y, w, words, size=30):
             text(x, y, w, size * 1.4, words, size, "#ffffff"))
 
 
-def sponsor_logo(name):
-    """The sponsor's logo: a small plate with the studio's worm mark."""
-    look = (f'<shape fill="#3b2a1e" stroke="{OUT}" stroke-width="2"><rect x="-44" y="-16" w="88" h="32" r="8"/></shape>'
-            + text(-40, -9, 80, 20, "LUMBRIX", 13, "#f6ead2"))
+def sponsor_logo(name, top=-16, h=32, size=13):
+    """The sponsor's logo: a small plate with the studio's worm mark, centred on its origin unless
+    its top and height say otherwise."""
+    look = (f'<shape fill="#3b2a1e" stroke="{OUT}" stroke-width="2"><rect x="-44" y="{top:g}" w="88" h="{h:g}" r="8"/></shape>'
+            + text(-40, top + (h - size * 1.5) / 2, 80, size * 1.5, "LUMBRIX", size, "#f6ead2"))
     over = look.replace("#3b2a1e", "#5a4030")
     return f'<button name="{name}"><up>{look}</up><over>{over}</over></button>'
 
@@ -163,8 +164,9 @@ def idle_ticker(name, threshold, first_lo, first_span):
             f'    <script frame="1">{script}</script>\n    <script frame="2">{script}</script>\n  </clip>\n')
 
 
-def idle_figure(name, ticker, body_use):
-    """An idle figure: still on frame 1, rises on "start" (2-6), sinks on "down" (7-11)."""
+def idle_figure(name, ticker, body_use, first_pause=0):
+    """An idle figure: still on frame 1, rises on "start" (2-6), sinks on "down" (7-11). Its ticker
+    draws the first wait when it is left at 0."""
     return f'''  <clip name="{name}" frames="11">
     <shape fill="#2b1d14"><path d="M -30 0 C -30 -40 30 -40 30 0 Z"/></shape>
     <layer name="figure">
@@ -178,7 +180,7 @@ def idle_figure(name, ticker, body_use):
     <place use="{ticker}" name="ticker"/>
     <label frame="2" name="start"/>
     <label frame="7" name="down"/>
-    <script frame="1">stop(); timeWait = 0; pauseW = 0; up = 0; ticker.armed = 1;</script>
+    <script frame="1">stop(); timeWait = 0; pauseW = {first_pause}; up = 0; ticker.armed = 1;</script>
     <script frame="6">stop();</script>
     <script frame="11">stop();</script>
   </clip>
@@ -208,7 +210,7 @@ def structure():
         ("btn_badges", 170, 40, "BADGES", 17), ("btn_editor", 120, 32, "EDITOR", 14),
         ("btn_more", 150, 34, "MORE GAMES", 14), ("btn_site", 150, 34, "ADD TO SITE", 14),
         ("btn_highscore", 150, 34, "HIGH SCORES", 14), ("btn_back", 130, 38, "MENU", 16),
-        ("btn_mail", 190, 36, "WRITE TO US", 15), ("button_submit", 130, 32, "SUBMIT", 15),
+        ("btn_mail", 190, 36, "WRITE TO US", 15), ("button_submit", 140, 32, "SUBMIT SCORE", 13),
         ("btn_clear", 170, 32, "CLEAR PROGRESS", 13), ("btn_yes", 110, 40, "YES", 18),
         ("btn_no", 110, 40, "NO", 18), ("btn_ok", 110, 36, "OK", 16),
     ]:
@@ -270,13 +272,14 @@ def structure():
     icon = (f'<layer name="tile"><key frame="1">{tile(FACE)}</key><key frame="2">{tile(HOVER)}</key>'
             f'<key frame="3">{tile("#c9c1b6")}</key></layer>'
             '<layer name="lock"><key frame="1"/><key frame="3" use="lock_mark" name="lock"/></layer>')
-    icon += text(-25, -27, 50, 24, "1", 18, "#ffffff", kind="dynamic", name="num_level")
-    icon += text(-25, -6, 50, 14, "0", 10, INK, kind="dynamic", name="scores")
+    # The icons are shown at 0.85: the best score, 14 px here, reads at about 12 px on the stage.
+    icon += text(-25, -27, 50, 22, "1", 16, "#ffffff", kind="dynamic", name="num_level")
+    icon += text(-27, -9, 54, 20, "0", 14, INK, kind="dynamic", name="scores")
     icon += place("score_mark", "galgal", 20, -20)
     icon += place("frame_mark", "ramka", 0, 0)
-    icon += place("star_icon", "s1", -16, 17)
-    icon += place("star_icon", "s2", 0, 19)
-    icon += place("star_icon", "s3", 16, 17)
+    icon += place("star_icon", "s1", -15, 17, ' scaleX="0.8" scaleY="0.8"')
+    icon += place("star_icon", "s2", 0, 18, ' scaleX="0.8" scaleY="0.8"')
+    icon += place("star_icon", "s3", 15, 17, ' scaleX="0.8" scaleY="0.8"')
     icon += place("icon_face", "but", 0, 0)
     icon += '<label frame="1" name="open"/><label frame="2" name="select"/><label frame="3" name="close"/>'
     icon += '<script frame="1">stop();</script>'
@@ -289,7 +292,7 @@ def structure():
     body += text(96, 378, 90, 22, "TOTAL", 16, "#ffffff")
     body += (f'<shape fill="{PAPER}" stroke="{OUT}" stroke-width="2"><rect x="180" y="376" w="110" h="26" r="6"/></shape>')
     body += text(182, 379, 106, 22, "0", 16, INK, kind="dynamic", name="inputhigh")
-    body += place("button_submit", "btnsubmit", 360, 389)
+    body += place("button_submit", "btnsubmit", 368, 389)
     body += place("btn_back", "but_menu", 90, 430)
     body += place("btn_more", "but_more", 590, 430)
     body += place("btn_sponsor", "but_quoxel", 470, 430)
@@ -393,10 +396,10 @@ def interface():
            '  <import library="editor" names="konstruktor_menu shareLevel"/>\n', PAUSED]
     a = out.append
     for name, w, h, words, size in [
-        ("ib_reset", 36, 30, "", 12), ("ib_selector", 36, 30, "", 12), ("ib_menu", 64, 24, "MENU", 12),
-        ("ib_solution", 64, 24, "HELP", 12), ("ib_editor", 64, 24, "EDIT", 12), ("ib_achi", 64, 24, "BADGES", 11),
+        ("ib_reset", 36, 30, "", 12), ("ib_selector", 36, 30, "", 12), ("ib_menu", 84, 24, "MORE GAMES", 10),
+        ("ib_solution", 70, 24, "SOLUTION", 10), ("ib_editor", 64, 24, "EDITOR", 10), ("ib_achi", 58, 24, "BADGES", 10),
         ("ib_next", 150, 40, "NEXT LEVEL", 17), ("ib_replay", 120, 36, "REPLAY", 16),
-        ("ib_more", 120, 30, "MORE GAMES", 12), ("ib_walk", 150, 32, "WALKTHROUGH", 13), ("ib_ok", 100, 34, "OK", 16),
+        ("ib_more", 120, 30, "MORE GAMES", 12), ("ib_walk", 150, 32, "SOLUTION", 14), ("ib_ok", 100, 34, "OK", 16),
     ]:
         icon = ""
         if name == "ib_reset":
@@ -408,7 +411,9 @@ def interface():
         a("  " + button(name, w, h, words, size, icon) + "\n")
     a("  " + round_button("ib_pause", 13, '<shape fill="#ffffff"><rect x="-6" y="-6" w="12" h="2.5" r="1"/>'
                           '<rect x="-6" y="-1.25" w="12" h="2.5" r="1"/><rect x="-6" y="3.5" w="12" h="2.5" r="1"/></shape>') + "\n")
-    a("  " + sponsor_logo("ib_sponsor") + "\n")
+    # The bar puts its plate at y 455 on every level, 5 px above the field's bottom edge: a low
+    # plate drawn mostly above its origin stands whole on the field and hides little of the level.
+    a("  " + sponsor_logo("ib_sponsor", -19, 22, 12) + "\n")
     a(toggle("btnSound", speaker))
     a(toggle("btnMusic", note))
     rays = "".join(
@@ -417,21 +422,23 @@ def interface():
     a(clip("dyjfgm_3", f'<shape fill="#ffd34d" fill-alpha="0.35">{rays}' + '</shape><script frame="1">rotation += 0.1;</script><script frame="2">rotation += 0.1;</script>',
         frames=2, comment="Slowly turning rays behind the win panel."))
 
-    # The in-game bar: texts on the left, links and the tray toggle on the right; the tray's
-    # buttons wait above the top edge.
-    body = (f'<shape fill="{PAPER}" fill-alpha="0.92" stroke="{OUT}" stroke-width="2"><rect x="-10" y="-10" w="330" h="36" r="10"/></shape>')
-    body += text(6, 3, 80, 18, "Lvl:  1", 13, INK, align="left", kind="dynamic", name="nameLevel")
-    body += text(86, 3, 100, 18, "Sc:  1000", 13, INK, align="left", kind="dynamic", name="scores")
-    body += text(190, 3, 126, 18, "TOTAL: 0000", 13, INK, align="left", kind="dynamic", name="total")
+    # The in-game bar: the texts and the badges button on the left, the tray toggle (three lines)
+    # and the two links on the right. The tray's buttons wait above the top edge and slide down to
+    # y 21 between the two (restart 350, level select 390, sound 430, music 470), where nothing of
+    # the bar stands; the developer's editor button sits under the texts.
+    body = (f'<shape fill="{PAPER}" fill-alpha="0.92" stroke="{OUT}" stroke-width="2"><rect x="-10" y="-10" w="338" h="36" r="10"/></shape>')
+    body += text(6, 4, 60, 18, "Lvl:  1", 12, INK, align="left", kind="dynamic", name="nameLevel")
+    body += text(66, 4, 86, 18, "Sc:  1000", 12, INK, align="left", kind="dynamic", name="scores")
+    body += text(152, 4, 110, 18, "TOTAL: 0000", 12, INK, align="left", kind="dynamic", name="total")
     body += text(6, 28, 120, 16, "", 11, INK, align="left", kind="dynamic", name="nickLevel")
-    body += (f'<shape fill="{PAPER}" fill-alpha="0.92" stroke="{OUT}" stroke-width="2"><rect x="470" y="-10" w="230" h="36" r="10"/></shape>')
-    body += place("ib_editor", "button_editor", 370, 13)
+    body += (f'<shape fill="{PAPER}" fill-alpha="0.92" stroke="{OUT}" stroke-width="2"><rect x="528" y="-10" w="172" h="36" r="10"/></shape>')
+    body += place("ib_editor", "button_editor", 36, 44)
     body += place("ib_reset", "button_reset", 350, -21)
     body += place("ib_selector", "button_selector", 390, -21)
-    body += place("ib_achi", "button_achi", 520, 12)
-    body += place("ib_solution", "button_solution", 588, 12)
-    body += place("ib_menu", "button_menu", 527 + 128, 12)
-    body += place("ib_pause", "button_pause", 448, 12)
+    body += place("ib_achi", "button_achi", 294, 12)
+    body += place("ib_pause", "button_pause", 508, 12)
+    body += place("ib_solution", "button_solution", 567, 12)
+    body += place("ib_menu", "button_menu", 647, 12)
     body += place("ib_sponsor", "quoxel_menu", 640, 455)
     body += '<place use="ib_logo" name="game_logo" x="-100" y="-100"/>'
     a(clip("ib_logo", text(-40, -8, 80, 16, "RATS", 12, INK)))
@@ -450,7 +457,7 @@ def interface():
     body += ('<layer name="title"><key frame="1">' + text(-150, -104, 300, 36, "LEVEL COMPLETE!", 24, FRAME_DARK) +
              '</key><key frame="2">' + text(-150, -104, 300, 36, "THE RATS WON", 24, FRAME_DARK) + '</key></layer>')
     body += ('<layer name="hint"><key frame="1"/><key frame="2">' +
-             text(-140, -60, 280, 44, "Try another shot, or peek at the walkthrough.", 14, INK, bold=False, extra=' multiline="1" wordwrap="1"') + '</key></layer>')
+             text(-140, -60, 280, 44, "Try another shot, or look at the solution.", 14, INK, bold=False, extra=' multiline="1" wordwrap="1"') + '</key></layer>')
     body += '<layer name="scores"><key frame="1" use="score_table" name="scores" x="0" y="-62"/><key frame="2"/></layer>'
     body += place("ib_next", "button_nextlevel", 70, 52)
     body += place("ib_replay", "button_replay", -80, 52)

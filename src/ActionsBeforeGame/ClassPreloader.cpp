@@ -1,12 +1,15 @@
 #include "src/ActionsBeforeGame/ClassPreloader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "runtime/core/Application.h"
 #include "runtime/core/ClassRegistry.h"
+#include "runtime/core/EmbeddedData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
+#include "src/mobile/NativeCallLog.h"
 #include "src/mobile/StageReference.h"
 #include "src/mobile/VeskAne.h"
 #include "src/shell/ApplicationAssetsPreload.h"
@@ -60,7 +63,36 @@ void ClassPreloader::preloading(rt::Event&) {
         fieldTextPercent = movie->getChild<rt::TextField>("percentText");
         if (fieldTextPercent) fieldTextPercent->setVisible(true);
     }
+    if (ClassFlags::isCPM) {
+        NativeCallLog::record("advert", "show");
+        isAdvert = true;
+        addEventListener(rt::Event::ENTER_FRAME, this, &ClassPreloader::update);
+        return;
+    }
     init();
+}
+
+namespace {
+// The program's own bytes: everything it carries is in it from the start.
+double programBytes() {
+    double total = 0;
+    for (const std::string& name : rt::EmbeddedData::names())
+        if (const rt::EmbeddedFile* file = rt::EmbeddedData::find(name)) total += double(file->size);
+    return total;
+}
+}  // namespace
+
+void ClassPreloader::update(rt::Event&) {
+    if (handedOver_) return;
+    if (!movieProgress || movieProgress->currentFrame() >= movieProgress->totalFrames()) {
+        removeEventListener(rt::Event::ENTER_FRAME, this, &ClassPreloader::update);
+        init();
+        return;
+    }
+    const double total = programBytes(), loaded = total;
+    const double part = total > 0 ? loaded / total : 1;
+    movieProgress->gotoAndStop(std::max(1, int(part * movieProgress->totalFrames())));
+    if (fieldTextPercent) fieldTextPercent->setText(std::to_string(int(part * 100)) + "%");
 }
 
 void ClassPreloader::goSponsor(rt::MouseEvent&) { ClassLinks::goToLinkMore(); }
@@ -79,6 +111,11 @@ void ClassPreloader::destroy() {
 
 void ClassPreloader::init() {
     auto keep = shared_from_this();
+    if (isAdvert && ClassFlags::isCPM) {
+        NativeCallLog::record("advert", "hide");
+        NativeCallLog::record("advert", "removeBox");
+        isAdvert = false;
+    }
     destroy();
     handedOver_ = true;
     auto main = rt::ClassRegistry::create(kMainClassName);

@@ -29,7 +29,10 @@ std::string textProperty(const rt::DisplayObject& o, const std::string& key) {
 // One body of the document from a body clip, measured at frame 1 and rotation 0; `toLayer` moves
 // members of a group container into the body layer's space.
 LevelBody measure(rt::DisplayObject& clip, const rt::Matrix* toLayer) {
-    if (auto* mc = dynamic_cast<rt::MovieClip*>(&clip)) mc->gotoAndStop(1);
+    if (auto* mc = dynamic_cast<rt::MovieClip*>(&clip)) {
+        mc->gotoAndStop(1);
+        mc->stop();  // where the art's own frame-1 script may have sent it
+    }
     double rotation = clip.rotation();
     clip.setRotation(0);
     LevelBody b;
@@ -65,7 +68,10 @@ std::shared_ptr<rt::DisplayObjectContainer> ClassDoLevel::layer(const rt::Displa
 void ClassDoLevel::stillBody(rt::DisplayObject& body) {
     auto* c = dynamic_cast<rt::DisplayObjectContainer*>(&body);
     if (!c) return;
-    if (auto* mc = dynamic_cast<rt::MovieClip*>(c)) mc->gotoAndStop(1);
+    if (auto* mc = dynamic_cast<rt::MovieClip*>(c)) {
+        mc->gotoAndStop(1);
+        mc->stop();  // a frame-1 script of the art may start an animation (a rat's grin)
+    }
     std::vector<rt::DisplayObjectContainer*> todo{c};
     while (!todo.empty()) {
         rt::DisplayObjectContainer* at = todo.back();

@@ -76,8 +76,8 @@ public:
     static std::shared_ptr<rt::DisplayObjectContainer> layer(const rt::DisplayObjectContainer& levelClip, const std::string& ownName);
     // The text property `ownName` of an object ("" when it has none).
     static std::string ownName(const rt::DisplayObject& o);
-    // Every descendant clip of a body stopped where it stands, and the body itself at frame 1: the
-    // placement look, still as a picture.
+    // Every descendant clip of a body stopped where it stands, and the body itself at frame 1 (or
+    // where the art's frame-1 script sends it): the placement look, still as a picture.
     static void stillBody(rt::DisplayObject& body);
 
 private:

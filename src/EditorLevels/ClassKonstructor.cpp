@@ -434,7 +434,10 @@ void ClassKonstructor::setType(const std::string& tab) {
         c->setVisible(false);
         if (auto palette = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(c))
             for (const auto& icon : palette->children())
-                if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(icon)) clip->gotoAndStop(1);
+                if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(icon)) {
+                    clip->gotoAndStop(1);
+                    if (!dynamic_cast<rt::UIComponent*>(clip.get())) clip->stop();
+                }
     }
     for (const auto& c : movieKonstructor->children()) {
         if (!has(c->className(), wanted)) continue;

@@ -10,6 +10,8 @@
 using ScreenArt::child;
 
 ClassCredits::ClassCredits() : ClassBaseStructureGameElement("credits") {
+    ScreenArt::offerLink(child(movie, "myNelmo"), ClassLinks::canOpen(rt::Settings::creditsMailLink()));
+    ScreenArt::offerLink(child(movie, "but_quoxel"), ClassLinks::canOpen(ClassLinks::addressMore()));
     wire(true);
     if (auto b = child(movie, "but_quoxel")) b->setVisible(ClassFlags::isShowLogo);
 }
@@ -18,8 +20,8 @@ void ClassCredits::wire(bool on) {
     auto link = [&](const char* name, void (ClassCredits::*m)(rt::MouseEvent&)) {
         auto b = child(movie, name);
         if (!b) return;
-        if (on) b->addEventListener(rt::MouseEvent::CLICK, this, m);
-        else b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        if (!on) b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        else if (ScreenArt::enabled(b)) b->addEventListener(rt::MouseEvent::CLICK, this, m);
     };
     link("myNelmo", &ClassCredits::goMail);
     link("button_menu", &ClassCredits::goMenu);
@@ -28,8 +30,7 @@ void ClassCredits::wire(bool on) {
 
 void ClassCredits::goMail(rt::MouseEvent&) {
     ButtonsCkick::play();
-    std::string mail = rt::Settings::creditsMailLink();
-    if (!mail.empty()) ClassLinks::goToLink(mail);
+    ClassLinks::goToLink(rt::Settings::creditsMailLink());
 }
 
 void ClassCredits::goMenu(rt::MouseEvent&) {

@@ -26,6 +26,10 @@ ClassGameOver::ClassGameOver() {
     addEventListener(EVENT_COMPLETED, this, &ClassGameOver::appearanceDone);
     if (movie) addChild(movie);
     if (auto b = child(movie, "btnsubmit5")) b->setVisible(true);
+    const bool more = ClassLinks::canOpen(ClassLinks::addressMore());
+    ScreenArt::offerLink(child(movie, "but_more"), more);
+    ScreenArt::offerLink(but_logo, more);
+    ScreenArt::offerLink(child(movie, "btnsubmit5"), WebLeaderboard::configured());
     ControlSounds::stopMusic("musGame");
     ControlSounds::playSound("winGame", 1);
 }
@@ -47,8 +51,8 @@ void ClassGameOver::wire(bool on) {
     auto link = [&](const char* name, void (ClassGameOver::*m)(rt::MouseEvent&)) {
         auto b = child(movie, name);
         if (!b) return;
-        if (on) b->addEventListener(rt::MouseEvent::CLICK, this, m);
-        else b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        if (!on) b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        else if (ScreenArt::enabled(b)) b->addEventListener(rt::MouseEvent::CLICK, this, m);
     };
     link("but_menu", &ClassGameOver::goMenu);
     link("sponsor", &ClassGameOver::goMore);

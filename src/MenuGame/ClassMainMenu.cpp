@@ -23,6 +23,11 @@ ClassMainMenu::ClassMainMenu(bool, bool) : ClassBaseStructureGameElement("main_m
         b->setAlpha(0);
     }
     if (auto b = child(movie, "quoxel_menu")) b->setVisible(ClassFlags::isShowLogo);
+    const bool more = ClassLinks::canOpen(ClassLinks::addressMore());
+    ScreenArt::offerLink(child(movie, "but_more"), more);
+    ScreenArt::offerLink(child(movie, "quoxel_menu"), more);
+    ScreenArt::offerLink(child(movie, "but_site"), ClassLinks::canOpen(ClassLinks::addressAddWeb()));
+    ScreenArt::offerLink(child(movie, "but_highscore"), WebLeaderboard::configured());
 
     buttonSound_ = std::make_shared<ClassButtonSound>();
     buttonSound_->setPosition({630, 439}, {670, 439}, 1);
@@ -40,8 +45,8 @@ void ClassMainMenu::wire(bool on) {
     auto link = [&](const char* name, void (ClassMainMenu::*m)(rt::MouseEvent&)) {
         auto b = child(movie, name);
         if (!b) return;
-        if (on) b->addEventListener(rt::MouseEvent::CLICK, this, m);
-        else b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        if (!on) b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        else if (ScreenArt::enabled(b)) b->addEventListener(rt::MouseEvent::CLICK, this, m);
     };
     link("but_play", &ClassMainMenu::goPlay);
     link("but_create", &ClassMainMenu::goCreate);

@@ -34,6 +34,10 @@ ClassSelector::ClassSelector(const std::vector<std::optional<double>>& massivSco
     inputhigh = child<rt::TextField>(movieSelector, "inputhigh");
     if (inputhigh) inputhigh->setText(numberText(ClassSetDataGame::totalScore));
     if (auto b = child(movieSelector, "btnsubmit")) b->setVisible(true);
+    const bool more = ClassLinks::canOpen(ClassLinks::addressMore());
+    ScreenArt::offerLink(child(movieSelector, "but_more"), more);
+    ScreenArt::offerLink(child(movieSelector, "but_quoxel"), more);
+    ScreenArt::offerLink(child(movieSelector, "btnsubmit"), WebLeaderboard::configured());
     wireButtons(true);
     if (auto b = child(movieSelector, "but_clearScores")) b->setVisible(ClassSetDataGame::isGameStarted);
     buildIcons();
@@ -80,8 +84,8 @@ void ClassSelector::wireButtons(bool on) {
     auto link = [&](const char* name, void (ClassSelector::*m)(rt::MouseEvent&)) {
         auto b = child(movieSelector, name);
         if (!b) return;
-        if (on) b->addEventListener(rt::MouseEvent::CLICK, this, m);
-        else b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        if (!on) b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        else if (ScreenArt::enabled(b)) b->addEventListener(rt::MouseEvent::CLICK, this, m);
     };
     link("but_menu", &ClassSelector::goMenu);
     link("but_clearScores", &ClassSelector::goClear);
@@ -206,12 +210,13 @@ void ClassSelector::goMore(rt::MouseEvent&) {
 
 void ClassSelector::goSubmit(rt::MouseEvent&) {
     ButtonsCkick::play();
-    // The screen clip keeps the submitted total and shows its second look.
+    // The screen clip keeps the submitted total and shows its second look, which says the score
+    // was sent: only once the board page has really been opened with it.
+    if (!WebLeaderboard::showBoard(ClassSetDataGame::totalScore)) return;
     if (movieSelector) {
         movieSelector->setVariable("score", inputhigh ? std::strtod(inputhigh->text().c_str(), nullptr) : 0);
         movieSelector->gotoAndStop(2);
     }
-    WebLeaderboard::showBoard(ClassSetDataGame::totalScore);
 }
 
 void ClassSelector::goClear(rt::MouseEvent&) {

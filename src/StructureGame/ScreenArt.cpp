@@ -1,5 +1,6 @@
 #include "src/StructureGame/ScreenArt.h"
 
+#include "runtime/display/SimpleButton.h"
 #include "src/shell/ClassMath.h"
 #include "src/shell/kestrune.h"
 
@@ -15,6 +16,22 @@ std::shared_ptr<rt::MovieClip> interfaceClip(const std::string& name) {
 
 void detach(const std::shared_ptr<rt::DisplayObject>& object) {
     if (object && object->parent()) object->parent()->removeChild(object.get());
+}
+
+namespace {
+constexpr double kDisabledAlpha = 0.4;
+}
+
+void offerLink(const std::shared_ptr<rt::DisplayObject>& button, bool configured) {
+    auto b = std::dynamic_pointer_cast<rt::SimpleButton>(button);
+    if (!b || configured) return;
+    b->setEnabled(false);
+    b->setAlpha(kDisabledAlpha);
+}
+
+bool enabled(const std::shared_ptr<rt::DisplayObject>& button) {
+    auto b = std::dynamic_pointer_cast<rt::SimpleButton>(button);
+    return !b || b->enabled();
 }
 
 }  // namespace ScreenArt

@@ -26,4 +26,11 @@ std::shared_ptr<rt::MovieClip> interfaceClip(const std::string& name);
 // Removes the object from its parent, if it has one.
 void detach(const std::shared_ptr<rt::DisplayObject>& object);
 
+// A button whose only action is to open an outside address: while that address is not configured
+// it is shown disabled (dimmed, no hover look, no hand cursor), so the player sees that it does
+// nothing; its screen then hooks no click on it, so a press is not even heard.
+void offerLink(const std::shared_ptr<rt::DisplayObject>& button, bool configured);
+// False for a button shown disabled; screens hook clicks only on enabled ones.
+bool enabled(const std::shared_ptr<rt::DisplayObject>& button);
+
 }  // namespace ScreenArt

@@ -35,11 +35,13 @@ std::string WebLeaderboard::boardUrl(std::optional<double> score) {
     return url;
 }
 
-void WebLeaderboard::showBoard(std::optional<double> score) {
+bool WebLeaderboard::configured() { return rt::Links::isAllowed(boardUrl(std::nullopt)); }
+
+bool WebLeaderboard::showBoard(std::optional<double> score) {
     std::string url = boardUrl(score);
     if (url.empty()) {
         rt::trace("leaderboard: no board page configured");
-        return;
+        return false;
     }
-    rt::Links::openUrl(url);
+    return rt::Links::openUrl(url);
 }

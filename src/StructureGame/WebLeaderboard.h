@@ -9,5 +9,8 @@ class WebLeaderboard {
 public:
     // The address that would be opened, or "" when no page is configured.
     static std::string boardUrl(std::optional<double> score);
-    static void showBoard(std::optional<double> score = std::nullopt);
+    // Whether a board page is configured that the browser layer would open.
+    static bool configured();
+    // True when the board page was handed to the browser.
+    static bool showBoard(std::optional<double> score = std::nullopt);
 };

@@ -388,11 +388,7 @@ void ClassBaseBody::forgetBody() {
 
 void ClassBaseBody::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrObject.begin(); it != arrObject.end(); ++it)
-        if (it->get() == this) {
-            arrObject.erase(it);
-            break;
-        }
+    arrObject.remove(this);
     isLive = false;
     contactObject.reset();
     contactResult = nullptr;

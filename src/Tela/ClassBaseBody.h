@@ -18,13 +18,14 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassBaseBody : public ClassBaseGameObject {
 public:
     using Shape = std::variant<b2PolygonShape, b2CircleShape>;
 
     // Every body constructed and not yet destroyed, in order of construction.
-    static inline std::vector<std::shared_ptr<ClassBaseBody>> arrObject;
+    static inline ObjectRegistry<ClassBaseBody> arrObject;
 
     explicit ClassBaseBody(std::string name = "");
     ~ClassBaseBody() override;

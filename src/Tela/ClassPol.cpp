@@ -35,11 +35,7 @@ void ClassPol::setObvodka2() {
 
 void ClassPol::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrPols.begin(); it != arrPols.end(); ++it)
-        if (it->get() == this) {
-            arrPols.erase(it);
-            break;
-        }
+    arrPols.remove(this);
     ClassLevelObject::destroy();
 }
 

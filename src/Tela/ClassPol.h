@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "src/Tela/ClassLevelObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassPol : public ClassLevelObject {
 public:
     // Every live ground piece (of the three ground classes), in build order.
-    static inline std::vector<std::shared_ptr<ClassPol>> arrPols;
+    static inline ObjectRegistry<ClassPol> arrPols;
 
     using ClassLevelObject::ClassLevelObject;
 

@@ -16,11 +16,7 @@ void ClassStatPic::construct() {
 
 void ClassStatPic::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrStatPic.begin(); it != arrStatPic.end(); ++it)
-        if (it->get() == this) {
-            arrStatPic.erase(it);
-            break;
-        }
+    arrStatPic.remove(this);
     ClassBaseGameObject::destroy();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassStatPic : public ClassBaseGameObject {
 public:
@@ -16,8 +17,8 @@ public:
     // Hides every ground piece of the level whose bounds overlap a static picture's, except under
     // the pictures that never hide ground. The display only: the pieces still collide.
     static void setUnvisiblePol();
-    static const std::vector<std::shared_ptr<ClassStatPic>>& list() { return arrStatPic; }
+    static const ObjectRegistry<ClassStatPic>& list() { return arrStatPic; }
 
 private:
-    static inline std::vector<std::shared_ptr<ClassStatPic>> arrStatPic;
+    static inline ObjectRegistry<ClassStatPic> arrStatPic;
 };

@@ -16,5 +16,7 @@ public:
     static inline bool isShowLogo = true;
     static inline bool isShowLogoInLevels = true;
     static inline bool isShowLevelHelpText = true;
+    // A web portal's build: the preloader shows the sponsor's advert box while the progress bar
+    // fills, and takes it down at the hand-over (ClassPreloader).
     static inline bool isCPM = false;
 };

@@ -3,9 +3,14 @@
 #include "runtime/services/Links.h"
 #include "runtime/services/Settings.h"
 
-void ClassLinks::goToLinkMore() { goToLink(rt::Settings::sponsorHomePage()); }
-void ClassLinks::goToLinkAddWeb() { goToLink(rt::Settings::sponsorAddWebPage()); }
-void ClassLinks::goToLinkSolution() { goToLink(rt::Settings::solutionPage()); }
+std::string ClassLinks::addressMore() { return rt::Settings::sponsorHomePage(); }
+std::string ClassLinks::addressAddWeb() { return rt::Settings::sponsorAddWebPage(); }
+std::string ClassLinks::addressSolution() { return rt::Settings::solutionPage(); }
+bool ClassLinks::canOpen(const std::string& address) { return rt::Links::isAllowed(address); }
+
+void ClassLinks::goToLinkMore() { goToLink(addressMore()); }
+void ClassLinks::goToLinkAddWeb() { goToLink(addressAddWeb()); }
+void ClassLinks::goToLinkSolution() { goToLink(addressSolution()); }
 void ClassLinks::goToLinkOrvo() { goToLink(rt::Settings::studioPage()); }
 void ClassLinks::goToLinkAchiGuid() { goToLink(rt::Settings::achievementGuidePage()); }
 void ClassLinks::goToLinkHighscores() { goToLink(rt::Settings::highscoresPage()); }

@@ -13,4 +13,11 @@ public:
     static void goToLinkHighscores();  // left empty
     // Hands the text to the browser unchanged; returns at once and reports nothing.
     static void goToLink(const std::string& address);
+
+    // The addresses behind the links ("" while not configured).
+    static std::string addressMore();
+    static std::string addressAddWeb();
+    static std::string addressSolution();
+    // Whether goToLink would hand the address to the browser: configured, and a web or mail address.
+    static bool canOpen(const std::string& address);
 };

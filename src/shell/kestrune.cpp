@@ -11,6 +11,7 @@
 #include "src/shell/ClassFlags.h"
 #include "src/shell/ClassInformGame.h"
 #include "src/shell/ClassKeys.h"
+#include "src/shell/ClassPaused.h"
 #include "src/shell/ClassSetDataGame.h"
 #include "src/shell/ClassStars.h"
 #include "src/shell/ControlSounds.h"
@@ -105,6 +106,8 @@ void kestrune::introFinished(rt::Event&) {
     intro->destroy();
     startGame();
 }
+
+void kestrune::showPaused(rt::Event&) { ClassPaused::show(*this); }
 
 void kestrune::startGame() {
     rt::Stage* st = stage();

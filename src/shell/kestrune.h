@@ -54,6 +54,10 @@ public:
     static inline std::vector<std::string> loadOrder;
     bool gameStarted() const { return gameStarted_; }
 
+    // Shows the pause overlay over the main class, above every screen (ClassPaused). No event of
+    // the game is tied to it; background mode is the lifecycle singleton's own.
+    void showPaused(rt::Event& e);
+
 private:
     void makeArrMovies(rt::Event& e);
     void loadMovies();

@@ -265,18 +265,13 @@ void ClassBaseLevel::destroy() {
     }
     ClassKeys::falsePress();
     removeEventListener(rt::Event::ADDED_TO_STAGE, this, &ClassBaseLevel::addToStage);
-    while (!arrNewObjectGame.empty()) {
-        auto object = arrNewObjectGame.front();
-        arrNewObjectGame.erase(arrNewObjectGame.begin());
-        destroyGameObject(object);
-    }
-    while (!arrGameObjects.empty()) {
-        auto object = arrGameObjects.front();
-        arrGameObjects.erase(arrGameObjects.begin());
-        destroyGameObject(object);
-    }
-    arrGameObjects.clear();
-    arrNewObjectGame.clear();
+    // The queue first, then the list, each front to back. Both lists are taken out whole first (no
+    // object's destroy looks into them), so the teardown costs time linear in the objects.
+    ObjectList queued, listed;
+    queued.swap(arrNewObjectGame);
+    listed.swap(arrGameObjects);
+    for (const auto& object : queued) destroyGameObject(object);
+    for (const auto& object : listed) destroyGameObject(object);
     xmlLevel.reset();
     settingLevel.reset();
     ClassMouseEvents::destroy();

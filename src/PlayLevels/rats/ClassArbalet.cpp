@@ -236,11 +236,7 @@ void ClassArbalet::update() { ClassBaseGameObject::update(); }
 
 void ClassArbalet::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrArb.begin(); it != arrArb.end(); ++it)
-        if (it->get() == this) {
-            arrArb.erase(it);
-            break;
-        }
+    arrArb.remove(this);
     removeEventListener(rt::Event::ENTER_FRAME, this, &ClassArbalet::onFrame);
     if (auto level = spriteForMouseUp.lock()) {
         level->removeEventListener(rt::MouseEvent::MOUSE_UP, this, &ClassArbalet::onLevelUp);

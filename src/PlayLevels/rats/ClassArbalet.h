@@ -8,6 +8,7 @@
 
 #include "runtime/events/MouseEvent.h"
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassBaseBomb;
 class ClassControlTrace;
@@ -16,7 +17,7 @@ class ClassArbalet : public ClassBaseGameObject {
 public:
     static constexpr const char* SHOT = "SHOT";
 
-    static inline std::vector<std::shared_ptr<ClassArbalet>> arrArb;
+    static inline ObjectRegistry<ClassArbalet> arrArb;
     // The core fired last; rats follow it with their eyes while it is live.
     static inline std::shared_ptr<ClassBaseBomb> objectBomb;
     static inline bool isEndCores = false;

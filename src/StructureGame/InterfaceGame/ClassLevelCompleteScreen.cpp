@@ -14,6 +14,8 @@ using ScreenArt::child;
 
 void ClassLevelCompleteScreen::makeClip() {
     movie = ScreenArt::interfaceClip("levelUpTabl");
+    ScreenArt::offerLink(child(movie, "butt_more"), ClassLinks::canOpen(ClassLinks::addressMore()));
+    ScreenArt::offerLink(child(movie, "button_solution"), ClassLinks::canOpen(ClassLinks::addressSolution()));
     pelena = child<rt::MovieClip>(movie, "pelena");
     if (pelena) {
         pelena->setAlpha(0);
@@ -25,8 +27,8 @@ void ClassLevelCompleteScreen::wireButtons(bool on) {
     auto link = [&](const char* name, void (ClassLevelCompleteScreen::*m)(rt::MouseEvent&)) {
         auto b = child(movie, name);
         if (!b) return;
-        if (on) b->addEventListener(rt::MouseEvent::CLICK, this, m);
-        else b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        if (!on) b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+        else if (ScreenArt::enabled(b)) b->addEventListener(rt::MouseEvent::CLICK, this, m);
     };
     link("butt_more", &ClassLevelCompleteScreen::goMore);
     link("button_nextlevel", &ClassLevelCompleteScreen::goNext);

@@ -28,8 +28,8 @@ void ClassMenu::setListeners() {
 void ClassMenu::hookClick(const std::string& name, void (ClassMenu::*m)(rt::MouseEvent&), bool on) {
     auto b = ScreenArt::child(movieMenu, name);
     if (!b) return;
-    if (on) b->addEventListener(rt::MouseEvent::CLICK, this, m);
-    else b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+    if (!on) b->removeEventListener(rt::MouseEvent::CLICK, this, m);
+    else if (ScreenArt::enabled(b)) b->addEventListener(rt::MouseEvent::CLICK, this, m);
 }
 
 std::string ClassMenu::pad4(std::string text) {

@@ -9,6 +9,7 @@
 #include "src/StructureGame/ScreenArt.h"
 #include "src/shell/ButtonsCkick.h"
 #include "src/shell/ClassFlags.h"
+#include "src/shell/ClassLinks.h"
 
 namespace {
 constexpr int kHiddenPlate[] = {2, 5, 8, 10, 12, 13, 25};
@@ -27,6 +28,10 @@ void ClassMenuGame::build() {
 void ClassMenuGame::setListeners() {
     ClassMenu::setListeners();
     if (auto b = ScreenArt::child(movieMenu, "button_editor")) b->setVisible(ClassFlags::isVisibleEdit);
+    const bool more = ClassLinks::canOpen(ClassLinks::addressMore());
+    ScreenArt::offerLink(ScreenArt::child(movieMenu, "button_menu"), more);
+    ScreenArt::offerLink(ScreenArt::child(movieMenu, "quoxel_menu"), more);
+    ScreenArt::offerLink(ScreenArt::child(movieMenu, "button_solution"), ClassLinks::canOpen(ClassLinks::addressSolution()));
     wireButtons(true);
 }
 

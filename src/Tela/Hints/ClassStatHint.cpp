@@ -27,10 +27,6 @@ void ClassStatHint::hide() {
 
 void ClassStatHint::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrStatHint.begin(); it != arrStatHint.end(); ++it)
-        if (it->get() == this) {
-            arrStatHint.erase(it);
-            break;
-        }
+    arrStatHint.remove(this);
     ClassBaseGameObject::destroy();
 }

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassStatHint : public ClassBaseGameObject {
 public:
-    static inline std::vector<std::shared_ptr<ClassStatHint>> arrStatHint;
+    static inline ObjectRegistry<ClassStatHint> arrStatHint;
 
     using ClassBaseGameObject::ClassBaseGameObject;
 

@@ -299,3 +299,36 @@ TEST_F(Canvas, TheMoveLevelModeDragsTheWholeCanvas) {
     EXPECT_EQ(jopa.attribute("yL"), "-20");
     EXPECT_EQ(jopa.firstChild("bodies").firstChild("body").attribute("x"), "100");  // bodies keep their level positions
 }
+
+// The editor screen tears canvas and panel down from inside their own reports (a test play asked
+// with Space while a body is still held, an undo): what was running ends without a trace.
+TEST_F(Canvas, TearingDownInTheMiddleOfADragLeavesNothingRunning) {
+    openBoxes();
+    bool rebuilt = false;
+    canvas().addEventListener(ClassLevel::TEST, [&](rt::Event&) {
+        if (rebuilt) return;
+        rebuilt = true;
+        bench().rebuild();
+    });
+    press(100, 200);
+    move(120, 220);
+    keyDown(ClassKeys::KEY_SPACE);
+    ASSERT_TRUE(rebuilt);
+    keyUp(ClassKeys::KEY_SPACE);
+    bench().clearReports();
+    move(140, 240);
+    release(140, 240);
+    steps(3);
+    EXPECT_TRUE(reports().empty()) << reports().front();
+    EXPECT_DOUBLE_EQ(body("t_box")->x(), 100);  // the new canvas, read again from slot 0
+    EXPECT_FALSE(canvas().isStopAll);
+
+    // A band cut short the same way.
+    press(400, 100);  // a band starts
+    move(450, 150);
+    bench().rebuild();
+    move(460, 160);
+    release(460, 160);
+    EXPECT_FALSE(canvas().severalMovie());
+    EXPECT_EQ(bodies().size(), 3u);
+}

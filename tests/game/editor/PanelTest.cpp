@@ -377,3 +377,37 @@ TEST_F(Panel, TheMoveLevelBoxSwitchesTheCanvasMode) {
     EXPECT_TRUE(panel().getIsMoveLevel());
     EXPECT_EQ(bench().changesTaken(), 1);
 }
+
+TEST_F(Panel, ADragOutCutShortByATearDownEndsWithoutAReport) {
+    openVisible(kGlass);
+    rt::Point from = middle(*icon("Dyn", "t_box"));
+    press(from.x, from.y);
+    move(200, 150);
+    ASSERT_TRUE(panel().selectedTelo);
+    bench().rebuild();
+    bench().clearReports();
+    move(210, 160);
+    release(210, 160);
+    steps(2);
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(bodyNames(), (std::vector<std::string>{"t_stak"}));
+    EXPECT_EQ(panelAt().y, 170);
+}
+
+TEST_F(Panel, TheIconUnderThePointerGrowsAndADragOutTakesItsGrownSize) {
+    openVisible("");
+    auto box = icon("Dyn", "t_box");
+    double scale = box->scaleX();
+    rt::Point p = middle(*box);
+    move(p.x, p.y);
+    EXPECT_NEAR(box->scaleX(), scale * 1.1, 1e-9);
+    EXPECT_NEAR(box->scaleY(), scale * 1.1, 1e-9);
+    move(p.x + 1, p.y);
+    EXPECT_NEAR(box->scaleX(), scale * 1.1, 1e-9);  // grown once only
+    press(p.x, p.y);
+    EXPECT_NEAR(panel().selectedTelo->scaleX(), scale * 1.1, 1e-9);
+    release(p.x, p.y);
+    move(200, 420);
+    EXPECT_NEAR(box->scaleX(), scale, 1e-9);
+    EXPECT_TRUE(bodies().empty());
+}

@@ -26,7 +26,7 @@ namespace {
 constexpr int kFrames = 200;
 // A frame may take this long at most (the level stops itself once a frame passes two seconds; the
 // margin is for a sanitizer build on a busy machine).
-constexpr double kWorstFrameMs = 5000;
+constexpr double kWorstFrameMs = 10000;
 
 const char* kHostileNumbers[] = {"NaN", "nan", "inf", "-inf", "1e308", "-1e308", "1e999", "0", "-0", "1e-300", "-1",
                                  "99999999999999999999", "abc", "", " ", "0x10", "1,5", "--1", "4e4", "-4e4", "1e5"};

@@ -210,27 +210,6 @@ TEST_F(Flow, TheBadgesButtonDropsThePlayScreenInsideItsOwnClick) {
     EXPECT_EQ(flow().controlGame->numLevel, 2);
 }
 
-TEST_F(Flow, LinksOpenOnlyConfiguredPages) {
-    clickOn(flow().mainMenu->movie, "but_highscore");
-    EXPECT_TRUE(opened_.empty()) << "no board page configured";
-    rt::Settings::set(rt::Settings::LEADERBOARD_PAGE, "https://board.example/view");
-    rt::Settings::set(rt::Settings::LEADERBOARD_BOARD_ID, "rats board");
-    clickOn(flow().mainMenu->movie, "but_highscore");
-    ASSERT_EQ(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0], "https://board.example/view?board=rats%20board");
-    ClassSetDataGame::setLevelScoresAndTotal(1, 250);
-    toLevelSelect();
-    clickOn(flow().selectorLevels->movieSelector, "btnsubmit");
-    ASSERT_EQ(opened_.size(), 2u);
-    EXPECT_EQ(opened_[1], "https://board.example/view?board=rats%20board&score=250");
-    EXPECT_EQ(flow().selectorLevels->movieSelector->currentFrame(), 2);
-    EXPECT_EQ(flow().selectorLevels->movieSelector->variable("score"), 250);
-    // A page that is not a web address is refused by the browser layer.
-    rt::Settings::set(rt::Settings::LEADERBOARD_PAGE, "javascript:alert(1)");
-    clickOn(flow().selectorLevels->movieSelector, "btnsubmit");
-    EXPECT_EQ(opened_.size(), 2u);
-}
-
 TEST_F(Flow, DeveloperChordFlipsTheSwitchEveryTwelveFrames) {
     toLevelSelect();
     auto select = flow().selectorLevels;

@@ -87,6 +87,11 @@ TEST_F(MenuBar, ThePlateFollowsTheLevelRules) {
         EXPECT_EQ(plate->visible(), c.visible) << c.level;
         EXPECT_DOUBLE_EQ(plate->x(), c.x < 0 ? artX : c.x) << c.level;
         EXPECT_DOUBLE_EQ(plate->y(), 455);
+        // Whole on the 690 x 460 field wherever it stands.
+        rt::Rectangle b = plate->getBounds(ClassControlGame::spriteForPlashka.get());
+        EXPECT_GE(b.x, 0) << c.level;
+        EXPECT_LE(b.x + b.width, 690) << c.level;
+        EXPECT_LE(b.y + b.height, 460) << c.level;
     }
     ClassFlags::isShowLogoInLevels = false;
     make(1);

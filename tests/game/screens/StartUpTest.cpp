@@ -7,6 +7,9 @@
 #include "runtime/core/EmbeddedData.h"
 #include "src/ActionsBeforeGame/ClassPreloader.h"
 #include "src/ActionsBeforeGame/FPS.h"
+#include "runtime/display/TextField.h"
+#include "src/mobile/NativeCallLog.h"
+#include "src/shell/ClassPaused.h"
 #include "src/MenuGame/ClassMainMenu.h"
 #include "src/program/FreshProcess.h"
 
@@ -84,4 +87,61 @@ TEST_F(ScreensFixture, ALibraryThatCannotLoadEndsTheProgramWithAMessage) {
     ASSERT_NE(text.find(message), std::string::npos) << text;
     std::string reason = text.substr(text.find(message) + message.size());
     EXPECT_GT(reason.size(), 1u) << "a reason follows the file";
+}
+
+// A web portal's build (the isCPM switch): the sponsor's advert box stands while the progress display
+// fills the bar, and the hand-over takes it down; this build has no portal, so the box is the null
+// layer that records its calls. The desktop build shows no advert.
+TEST_F(ScreensFixture, AWebPortalsBuildShowsTheAdvertWhileTheBarFillsAndTakesItDownAtTheHandOver) {
+    CopyChecks::run([&] {
+        ClassFlags::isCPM = true;
+        NativeCallLog::clear();
+        ScratchFolder store("rats-portal");
+        GameSession::Options o;
+        o.storeFolder = store.path();
+        GameSession game(o);
+        auto preloader = std::dynamic_pointer_cast<ClassPreloader>(game.runtime().stage().getChildAt(0));
+        ASSERT_TRUE(preloader);
+        std::shared_ptr<rt::MovieClip> bar;
+        std::shared_ptr<rt::TextField> percent;
+        int shownAt = -1, handedAt = -1;
+        for (int f = 1; f <= 30 && handedAt < 0; ++f) {
+            game.step();
+            if (preloader->movieProgress) bar = preloader->movieProgress, percent = preloader->fieldTextPercent;
+            if (shownAt < 0 && preloader->isAdvert) shownAt = f;
+            if (preloader->handedOver()) handedAt = f;
+        }
+        ASSERT_GT(shownAt, 0) << "the advert came";
+        EXPECT_GT(handedAt, shownAt) << "the advert stands while the bar fills";
+        ASSERT_TRUE(bar && percent);
+        EXPECT_EQ(bar->currentFrame(), bar->totalFrames());
+        EXPECT_EQ(percent->text(), "100%");
+        EXPECT_FALSE(preloader->isAdvert);
+        const std::vector<NativeCall> calls = {{"advert", "show", {}}, {"advert", "hide", {}}, {"advert", "removeBox", {}}};
+        EXPECT_EQ(NativeCallLog::callsOf("advert"), calls);
+        ASSERT_TRUE(game.startUp());
+        EXPECT_TRUE(kestrune::qqq->objectControllStructureGame->mainMenu);
+        game.quit();
+    });
+    life([&] { EXPECT_TRUE(NativeCallLog::callsOf("advert").empty()); });
+}
+
+// The main class's pause: the overlay lies over the main class, above every screen, until a click
+// on it; the click goes to the overlay, not to the button beneath.
+TEST_F(ScreensFixture, TheMainClassShowsThePauseOverlayAboveEveryScreen) {
+    startProgram();
+    steps(20);
+    rt::Event call(rt::Event::ACTIVATE);
+    kestrune::qqq->showPaused(call);
+    ASSERT_TRUE(ClassPaused::isPaused);
+    auto overlay = ClassPaused::movie();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->parent(), kestrune::qqq);
+    EXPECT_EQ(kestrune::qqq->getChildIndex(overlay.get()), kestrune::qqq->numChildren() - 1);
+    clickOn(flow().mainMenu->movie, "but_play");
+    EXPECT_FALSE(ClassPaused::isPaused);
+    EXPECT_FALSE(overlay->parent());
+    steps(15);
+    EXPECT_TRUE(flow().mainMenu) << "the click closed the pause and played nothing";
+    EXPECT_FALSE(flow().selectorLevels);
 }

@@ -14,6 +14,8 @@
 #include "src/ActionsBeforeGame/ClassIntro.h"
 #include "src/ActionsBeforeGame/FPS.h"
 #include "src/shell/ApplicationAssetsIntro.h"
+#include "src/shell/ApplicationAssetsPreload.h"
+#include "src/shell/ClassMath.h"
 #include "src/shell/ClassFlags.h"
 #include "src/shell/ClassMouseCursor.h"
 #include "src/shell/ClassPaused.h"
@@ -193,4 +195,48 @@ TEST_F(ShellOverlays, CustomCursorsFollowThePointer) {
     EXPECT_TRUE(ClassMouseCursor::systemPointerVisible());
     EXPECT_EQ(ClassMouseCursor::getNumLastSelectedUserCursor(), 2);
     EXPECT_EQ(ClassMouseCursor::getTypeLastSelectedCursor(), ClassMouseCursor::MOUSE_CURSOR);
+}
+
+// The preload screen's two idle rats: each stays in its hole for its first wait (50 and 100 frames),
+// then peeks out by chance, stays up 10 to 49 frames and down 200 to 349, rising on frames 2 to 6 and
+// sinking on 7 to 11 of its clip.
+TEST_F(ShellOverlays, PreloadIdleFiguresPeekOutAfterTheirWaitAndHideAgain) {
+    auto holder = loaded<ApplicationAssetsPreload>();
+    auto screen = ClassMath::getCopyMovie(holder, "preLoader");
+    ASSERT_TRUE(screen);
+    struct Figure {
+        const char* name;
+        int firstWait;
+        std::shared_ptr<rt::MovieClip> clip;
+        std::vector<int> rises, falls;  // frames on which the clip entered "start" and "down"
+        int last = 1;
+    };
+    std::vector<Figure> figures = {{"idle1", 50, nullptr, {}, {}}, {"idle2", 100, nullptr, {}, {}}};
+    for (auto& f : figures) {
+        f.clip = screen->getChild<rt::MovieClip>(f.name);
+        ASSERT_TRUE(f.clip) << f.name;
+        EXPECT_EQ(f.clip->currentFrame(), 1);
+    }
+    for (int frame = 1; frame <= 4000; ++frame) {
+        runtime->step();
+        for (auto& f : figures) {
+            int now = f.clip->currentFrame();
+            if (now == 2 && f.last != 2) f.rises.push_back(frame);
+            if (now == 7 && f.last != 7) f.falls.push_back(frame);
+            EXPECT_TRUE(now == f.last || now == f.last + 1 || now == 2 || now == 7) << f.name << " frame " << frame;
+            f.last = now;
+        }
+    }
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GE(f.rises.size(), 2u);
+        ASSERT_GE(f.falls.size(), 1u);
+        EXPECT_GT(f.rises[0], f.firstWait);
+        for (std::size_t i = 0; i < f.falls.size(); ++i) {
+            EXPECT_GT(f.falls[i] - f.rises[i], 10) << "up for more than its pause of 10 to 49";
+            if (i + 1 < f.rises.size()) EXPECT_GT(f.rises[i + 1] - f.falls[i], 200) << "down for more than 200 to 349";
+        }
+        EXPECT_LE(f.rises.size() - f.falls.size(), 1u) << "rises and falls alternate";
+        EXPECT_TRUE(f.last == 6 || f.last == 11 || f.last == 1) << "it stands still between moves";
+    }
 }

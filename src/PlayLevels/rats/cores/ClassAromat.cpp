@@ -70,11 +70,7 @@ void ClassAromat::update() {
 
 void ClassAromat::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrAromat.begin(); it != arrAromat.end(); ++it)
-        if (it->get() == this) {
-            arrAromat.erase(it);
-            break;
-        }
+    arrAromat.remove(this);
     objChees.reset();
     ClassBaseGameObject::destroy();
 }

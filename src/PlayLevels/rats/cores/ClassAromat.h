@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassCoreChees;
 
 class ClassAromat : public ClassBaseGameObject {
 public:
-    static inline std::vector<std::shared_ptr<ClassAromat>> arrAromat;
+    static inline ObjectRegistry<ClassAromat> arrAromat;
     // Direction selector shared by every aroma puff of the run: 1, -1, 1, ...
     static inline int coursX = 1;
 

@@ -80,11 +80,7 @@ void ClassBaseBomb::update() {
 
 void ClassBaseBomb::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrCores.begin(); it != arrCores.end(); ++it)
-        if (it->get() == this) {
-            arrCores.erase(it);
-            break;
-        }
+    arrCores.remove(this);
     ClassLevelObject::destroy();
 }
 

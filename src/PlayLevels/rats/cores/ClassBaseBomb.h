@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "src/Tela/ClassLevelObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassBaseBomb : public ClassLevelObject {
 public:
-    static inline std::vector<std::shared_ptr<ClassBaseBomb>> arrCores;
+    static inline ObjectRegistry<ClassBaseBomb> arrCores;
 
     explicit ClassBaseBomb(std::string name);
 

@@ -50,11 +50,7 @@ void ClassCoreGaz::setDieAll() {
 
 void ClassCoreGaz::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrGaz.begin(); it != arrGaz.end(); ++it)
-        if (it->get() == this) {
-            arrGaz.erase(it);
-            break;
-        }
+    arrGaz.remove(this);
     if (soundShip) {
         soundShip->stop();
         soundShip.reset();

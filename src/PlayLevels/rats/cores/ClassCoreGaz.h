@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassSoundCompleted;
 
 class ClassCoreGaz : public ClassBaseBomb {
 public:
-    static inline std::vector<std::shared_ptr<ClassCoreGaz>> arrGaz;
+    static inline ObjectRegistry<ClassCoreGaz> arrGaz;
 
     ClassCoreGaz() : ClassBaseBomb("t_gaz") {}
 

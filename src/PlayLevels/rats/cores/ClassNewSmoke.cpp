@@ -83,11 +83,7 @@ void ClassNewSmoke::update() {
 
 void ClassNewSmoke::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrSmoke.begin(); it != arrSmoke.end(); ++it)
-        if (it->get() == this) {
-            arrSmoke.erase(it);
-            break;
-        }
+    arrSmoke.remove(this);
     objBomb.reset();
     ClassBaseGameObject::destroy();
 }

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassNewSmoke : public ClassBaseGameObject {
 public:
-    static inline std::vector<std::shared_ptr<ClassNewSmoke>> arrSmoke;
+    static inline ObjectRegistry<ClassNewSmoke> arrSmoke;
     // Drift selector shared by every gas puff of the run: 0, 1, -1, 0, ...
     static inline int coursX = 0;
 

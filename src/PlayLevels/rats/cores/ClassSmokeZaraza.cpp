@@ -7,10 +7,6 @@ void ClassSmokeZaraza::construct() {
 
 void ClassSmokeZaraza::destroy() {
     auto keep = sharedSelf();
-    for (auto it = arrSmZar.begin(); it != arrSmZar.end(); ++it)
-        if (it->get() == this) {
-            arrSmZar.erase(it);
-            break;
-        }
+    arrSmZar.remove(this);
     ClassNewSmoke::destroy();
 }

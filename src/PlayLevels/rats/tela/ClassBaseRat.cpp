@@ -529,11 +529,7 @@ void ClassBaseRat::destroy() {
     removeEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseRat::onBreakRatFrame);
     removeEventListener(rt::Event::ENTER_FRAME, this, &ClassBaseRat::onDieFrame);
     incubating_ = infectedTimer_ = breakTimer_ = dieTimer_ = false;
-    for (auto it = arrRats.begin(); it != arrRats.end(); ++it)
-        if (it->get() == this) {
-            arrRats.erase(it);
-            break;
-        }
+    arrRats.remove(this);
     objectChees.reset();
     ClassLevelObject::destroy();
 }

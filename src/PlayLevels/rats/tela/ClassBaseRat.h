@@ -12,6 +12,7 @@
 
 #include "runtime/events/Event.h"
 #include "src/Tela/ClassLevelObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassCoreChees;
 class ClassAromat;
@@ -21,7 +22,7 @@ class ClassSoundCompleted;
 class ClassBaseRat : public ClassLevelObject {
 public:
     // Every rat made and not yet destroyed, alive or dead.
-    static inline std::vector<std::shared_ptr<ClassBaseRat>> arrRats;
+    static inline ObjectRegistry<ClassBaseRat> arrRats;
     // Side of the next death fling; flips before each death (the first goes left).
     static inline int coursDie = 1;
     // Alternates the rats' looks: 2, 1, 2, 1, ...

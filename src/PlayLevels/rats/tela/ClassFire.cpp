@@ -25,6 +25,6 @@ void ClassFire::destroy() {
     auto keep = sharedSelf();
     if (soundFire) soundFire->stop();
     soundFire.reset();
-    std::erase_if(arrFire, [this](const auto& fire) { return fire.get() == this; });
+    arrFire.remove(this);
     ClassBaseGameObject::destroy();
 }

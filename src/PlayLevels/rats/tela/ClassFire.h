@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassSoundCompleted;
 
 class ClassFire : public ClassBaseGameObject {
 public:
     // Every fire that exists.
-    static inline std::vector<std::shared_ptr<ClassFire>> arrFire;
+    static inline ObjectRegistry<ClassFire> arrFire;
 
     explicit ClassFire(std::string name);
 

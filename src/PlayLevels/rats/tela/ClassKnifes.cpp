@@ -7,6 +7,6 @@ void ClassKnifes::construct() {
 
 void ClassKnifes::destroy() {
     auto keep = sharedSelf();
-    std::erase_if(arrKnifes, [this](const auto& knife) { return knife.get() == this; });
+    arrKnifes.remove(this);
     ClassMetal::destroy();
 }

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "src/PlayLevels/rats/tela/ClassMetal.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassKnifes : public ClassMetal {
 public:
     // Every live knife.
-    static inline std::vector<std::shared_ptr<ClassKnifes>> arrKnifes;
+    static inline ObjectRegistry<ClassKnifes> arrKnifes;
 
     using ClassMetal::ClassMetal;
     void construct() override;

@@ -7,6 +7,6 @@ void ClassStakan::construct() {
 
 void ClassStakan::destroy() {
     auto keep = sharedSelf();
-    std::erase_if(arrStakan, [this](const auto& jar) { return jar.get() == this; });
+    arrStakan.remove(this);
     ClassSteklThings::destroy();
 }

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "src/PlayLevels/rats/tela/ClassSteklThings.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassStakan : public ClassSteklThings {
 public:
     // Every live glass jar.
-    static inline std::vector<std::shared_ptr<ClassStakan>> arrStakan;
+    static inline ObjectRegistry<ClassStakan> arrStakan;
 
     using ClassSteklThings::ClassSteklThings;
     void construct() override;

@@ -15,6 +15,6 @@ std::shared_ptr<rt::MovieClip> ClassZaraza::getCopyMovie(const std::string& name
 
 void ClassZaraza::destroy() {
     auto keep = sharedSelf();
-    std::erase_if(arrZaraza, [this](const auto& area) { return area.get() == this; });
+    arrZaraza.remove(this);
     ClassBaseGameObject::destroy();
 }

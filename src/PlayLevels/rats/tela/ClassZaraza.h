@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "src/Tela/ClassBaseGameObject.h"
+#include "src/Tela/ObjectRegistry.h"
 
 class ClassZaraza : public ClassBaseGameObject {
 public:
     // Every aura that exists.
-    static inline std::vector<std::shared_ptr<ClassZaraza>> arrZaraza;
+    static inline ObjectRegistry<ClassZaraza> arrZaraza;
 
     ClassZaraza();
     void construct() override;
