@@ -5,7 +5,8 @@
 // sponsor's page and sends nothing.
 //
 // SHARE, TUTORIAL and the sponsor's button lead outside the program: while the level-link host, the
-// tutorial page or the sponsor's host is not configured, that button is shown disabled and does nothing.
+// tutorial page or the sponsor's host is not configured, that button is shown disabled and does
+// nothing, as every unconfigured link button of the game.
 #include "src/StructureGame/InterfaceGame/ClassMenu.h"
 
 class ClassMenuKonstruktor : public ClassMenu {
@@ -13,7 +14,7 @@ public:
     ClassMenuKonstruktor();
     void destroy() override;
 
-    // Whether the bar's share and tutorial buttons lead anywhere (their settings are configured).
+    // Whether the bar's share, tutorial and sponsor buttons lead anywhere (their settings are configured).
     static bool canShare();
     static bool hasTutorial();
     static bool hasSponsor();
@@ -23,7 +24,4 @@ protected:
 
 private:
     void wire(bool on);
-    void showDisabled(const char* button, bool disabled);
-    // Taken when the bar is wired: a disabled link button is never hooked.
-    bool shareOn_ = false, tutorialOn_ = false, sponsorOn_ = false;
 };

@@ -51,7 +51,7 @@ click 39 445 0.3  # TEST on the bar
 shot 7-test-play
 sleep 3           # a level without rats is won at once: the result panel rises
 shot 8-test-play-result
-click 370 13 3    # the play screen's editor button
+click 36 44 3     # the play screen's editor button
 shot 9-back-in-the-editor
 
 kill -TERM "$GAME_PID" 2>/dev/null || true
