@@ -59,6 +59,6 @@ wait "$GAME_PID" 2>/dev/null || true
 SAVED=$(grep -c 'Window run' "$STORE"/*.store || true)
 BOXES=$(grep -o 't_box' "$STORE"/*.store | wc -l)
 echo "screenshots in $OUT; saved level found: $SAVED (expected 1 or more), boxes in the store: $BOXES"
-grep -v '^ButtonsCkick$' "$LOG" | head -n 20
+grep -i 'error\|runtime error' "$LOG" | head -n 20 || true
 rm -f "$LOG"
 [ "$SAVED" -ge 1 ] && [ "$BOXES" -ge 1 ]
