@@ -1,133 +1,149 @@
-// One displayed frame of a busy level, headless (the physics step, the walk over every object and
-// the rest of the game's frame, without drawing) beside a raw engine step of the same world, so the
-// cost of the game's own work shows. Prints both times and their ratio.
+// The play pass of a built-in level, headless, like with like: every displayed frame of the
+// level's recorded win (its shots fired through the pointer) is timed whole, and inside it the
+// physics engine's step on the same world, which the level marks as the profile section
+// "world step". The game's own work of a pass is the rest: the objects' updates, their
+// reactions, the timelines and every other listener of the frame (no drawing: headless frames
+// draw nothing).
 //
-// The scene: a floor, two shelves, 24 boards and boxes, 6 rats, and 5 cores fired at the start
-// (gas canisters puffing, a stone, a sticky bomb); it is restarted every 300 frames so it stays busy.
-#include <benchmark/benchmark.h>
-
-#include "MedianReporter.h"
-
+//   bench_play_pass_bench [--level N] [--runs R]
+//
+// Level 30, the heaviest of the set, by default; the level is played R times (5) from its start to
+// its win, restarted with the restart key as a player restarts it. Prints, per pass, the median
+// and the 95th percentile of the whole pass, of the step and of the game's own work, over all the
+// frames and over the busiest two seconds, and the ratio of the game's own work to the step.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "runtime/app/Runtime.h"
-#include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
+#include "runtime/core/Profile.h"
 #include "src/program/GameSession.h"
 #include "src/program/LevelReplay.h"
 #include "src/program/LevelSource.h"
 #include "src/program/ScratchFolder.h"
+#include "src/program/ShotList.h"
 
 namespace {
 
-std::string busyLevel() {
-    std::string b;
-    b += R"(<body name="t_pol" width="700" height="40" x="345" y="440" friction="0.5"/>)";
-    b += R"(<body name="t_pol" width="200" height="20" x="420" y="300" friction="0.5"/>)";
-    b += R"(<body name="t_pol" width="160" height="20" x="600" y="220" friction="0.5"/>)";
-    b += R"(<body name="arb" width="70" height="60" x="70" y="380"/>)";
-    for (int i = 0; i < 12; ++i)
-        b += "<body name=\"t_box_1\" width=\"60\" height=\"14\" x=\"" + std::to_string(250 + 40 * (i % 6)) + "\" y=\"" +
-             std::to_string(410 - 16 * (i / 6)) + "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
-    for (int i = 0; i < 12; ++i)
-        b += "<body name=\"t_doska\" width=\"80\" height=\"12\" x=\"" + std::to_string(360 + 30 * (i % 4)) + "\" y=\"" +
-             std::to_string(284 - 14 * (i / 4)) + "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
-    for (int i = 0; i < 6; ++i)
-        b += "<body name=\"ratrat\" width=\"40\" height=\"30\" x=\"" + std::to_string(330 + 55 * i) + "\" y=\"" +
-             std::to_string(i < 3 ? 375 : 190) + "\" density=\"1\" friction=\"0.5\" restitution=\"0.2\"/>";
-    return "<xml><jopa fon=\"1\"><bodies>" + b + "</bodies><setting><core list=\"ggsgb\"/></setting></jopa></xml>";
-}
-
-// The game, headless, on the busy level (played as the editor's working level), with its cores
-// fired through the pointer; restarted with the restart key (R), as a player restarts a level.
-class BusyGame {
-public:
-    BusyGame() : level_(LevelSource::document(busyLevel())), game_(level_.sessionOptions(store_.path())), run_(game_) {
-        if (!level_.reach(game_) || !run_.attach()) {
-            std::fprintf(stderr, "play_pass_bench: the busy level did not start\n");
-            std::exit(1);
-        }
-        fire();
-    }
-    // One displayed frame of the game.
-    void frame() { run_.frame(); }
-    void restart() {
-        game_.runtime().queueKeyDown(82);
-        game_.step();
-        game_.runtime().queueKeyUp(82);
-        auto old = game_.playLevel();
-        for (int i = 0; i < 200 && game_.playLevel() == old; ++i) game_.step();
-        for (int i = 0; i < 200 && !game_.playLevel(); ++i) game_.step();
-        if (!run_.attach()) {
-            std::fprintf(stderr, "play_pass_bench: the restart did not come\n");
-            std::exit(1);
-        }
-        fire();
-    }
-
-private:
-    // Fires every core, leaving the level in the middle of its busiest stretch.
-    void fire() {
-        std::vector<Shot> shots;
-        const rt::Point aims[] = {{180, 270}, {200, 250}, {170, 300}, {210, 240}, {190, 260}};
-        for (int i = 0; i < 5; ++i) shots.push_back({2 + 8 * i, {75, 380}, aims[i], 3});
-        run_.setShots(shots);
-        run_.run(60);
-    }
-
-    ScratchFolder store_{"rats-bench"};
-    LevelSource level_;
-    GameSession game_;
-    LevelReplay run_;
+struct Pass {
+    double whole = 0, step = 0;  // microseconds
+    double own() const { return whole - step; }
 };
 
-BusyGame& busyGame() {
-    static BusyGame game;
-    return game;
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(p / 100 * double(v.size() - 1) + 0.5))];
 }
 
-// Times one step over the busy stretch, restarting the level every 300 steps so it stays busy.
-template <class Step>
-void timeBusyStretch(benchmark::State& state, Step step) {
-    BusyGame& game = busyGame();
-    game.restart();
-    int passes = 0;
-    for (auto _ : state) {
-        if (++passes % 300 == 0) {
-            state.PauseTiming();
-            game.restart();
-            state.ResumeTiming();
-        }
-        step(game);
+void report(const char* what, const std::vector<Pass>& passes) {
+    std::vector<double> whole, step, own;
+    double sumStep = 0, sumOwn = 0;
+    for (const Pass& p : passes) {
+        whole.push_back(p.whole);
+        step.push_back(p.step);
+        own.push_back(p.own());
+        sumStep += p.step;
+        sumOwn += p.own();
     }
+    std::printf("%s (%zu passes):\n", what, passes.size());
+    std::printf("  whole pass      median %8.1f us   p95 %8.1f us\n", percentile(whole, 50), percentile(whole, 95));
+    std::printf("  engine step     median %8.1f us   p95 %8.1f us\n", percentile(step, 50), percentile(step, 95));
+    std::printf("  the game's own  median %8.1f us   p95 %8.1f us\n", percentile(own, 50), percentile(own, 95));
+    std::printf("  the game's own work / the step: %.2fx (medians), %.2fx (totals)\n",
+                percentile(step, 50) > 0 ? percentile(own, 50) / percentile(step, 50) : 0, sumStep > 0 ? sumOwn / sumStep : 0);
 }
-
-void BM_PlayFrame(benchmark::State& state) {
-    timeBusyStretch(state, [](BusyGame& game) { game.frame(); });
-    state.counters["objects"] = double(ClassBaseLevel::arrGameObjects.size());
-}
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-
-void BM_RawEngineStep(benchmark::State& state) {
-    timeBusyStretch(state, [](BusyGame&) { ClassBasePhysicLevel::world()->Step(float(ClassBasePhysicLevel::m_timeStep), 10, 10); });
-    state.counters["bodies"] = double(ClassBasePhysicLevel::world()->GetBodyCount());
-}
-BENCHMARK(BM_RawEngineStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    MedianReporter times;
-    benchmark::RunSpecifiedBenchmarks(&times);
-    double pass = times.medianSeconds("BM_PlayFrame") * 1e6, raw = times.medianSeconds("BM_RawEngineStep") * 1e6;
-    if (pass > 0 && raw > 0)
-        std::printf("busy level, per frame: the game's frame (headless, no render) %.1f us, raw engine step %.1f us, ratio %.2fx\n", pass, raw,
-                    pass / raw);
-    benchmark::Shutdown();
+    int level = 30, runs = 5;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--level")) level = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "%s/tests/game/levels/solutions/level_%02d.shots", RATS_SOURCE_DIR, level);
+    std::vector<Shot> shots = ShotList::parse(LevelSource::readText(name));
+    if (shots.empty()) {
+        std::fprintf(stderr, "play_pass_bench: no shots in %s\n", name);
+        return 1;
+    }
+
+    ScratchFolder store("rats-bench");
+    LevelSource source = LevelSource::builtInLevel(level);
+    GameSession game(source.sessionOptions(store.path()));
+    LevelReplay run(game);
+    if (!source.reach(game) || !run.attach()) {
+        std::fprintf(stderr, "play_pass_bench: level %d did not start\n", level);
+        return 1;
+    }
+    rt::ProfileSection& step = rt::Profile::section("world step");
+    std::vector<std::vector<Pass>> plays;
+    const int limit = shots.back().frame + 600;
+    for (int r = 0; r < runs; ++r) {
+        if (r > 0) {
+            // The restart key, as a player restarts the level.
+            game.runtime().queueKeyDown(82);
+            game.step();
+            game.runtime().queueKeyUp(82);
+            auto old = game.playLevel();
+            for (int i = 0; i < 300 && game.playLevel() == old; ++i) game.step();
+            for (int i = 0; i < 300 && !game.playLevel(); ++i) game.step();
+            if (!run.attach()) {
+                std::fprintf(stderr, "play_pass_bench: the restart did not come\n");
+                return 1;
+            }
+        }
+        run.setShots(shots);
+        std::vector<Pass> passes;
+        while (run.verdict().empty() && run.frameNumber() < limit) {
+            std::uint64_t stepBefore = step.nanoseconds;
+            auto t0 = std::chrono::steady_clock::now();
+            run.frame();
+            auto t1 = std::chrono::steady_clock::now();
+            passes.push_back({std::chrono::duration<double, std::micro>(t1 - t0).count(), double(step.nanoseconds - stepBefore) / 1000});
+        }
+        if (r == 0) std::printf("level %d: %s\n", level, run.summary().c_str());
+        plays.push_back(std::move(passes));
+    }
+
+    // Every frame of every play; and the busiest two seconds (60 frames) of the plays, frame by
+    // frame the fastest of the runs, so a stall of the machine does not count.
+    std::vector<Pass> all;
+    std::size_t frames = plays.front().size();
+    for (auto& p : plays) {
+        all.insert(all.end(), p.begin(), p.end());
+        frames = std::min(frames, p.size());
+    }
+    std::vector<Pass> best(frames);
+    for (std::size_t f = 0; f < frames; ++f) {
+        best[f] = plays.front()[f];
+        for (auto& p : plays)
+            if (p[f].whole < best[f].whole) best[f] = p[f];
+    }
+    std::size_t window = std::min<std::size_t>(60, frames), from = 0;
+    double most = -1;
+    for (std::size_t i = 0; i + window <= frames; ++i) {
+        double sum = 0;
+        for (std::size_t k = i; k < i + window; ++k) sum += best[k].whole;
+        if (sum > most) most = sum, from = i;
+    }
+    report("every frame of the level", all);
+    // Where the totals go beyond the medians: the costliest frames of the fastest run of each.
+    std::vector<std::size_t> byCost(frames);
+    for (std::size_t f = 0; f < frames; ++f) byCost[f] = f;
+    std::sort(byCost.begin(), byCost.end(), [&](std::size_t a, std::size_t b) { return best[a].own() > best[b].own(); });
+    std::printf("  the costliest frames (the game's own work, step):");
+    for (std::size_t k = 0; k < std::min<std::size_t>(6, frames); ++k)
+        std::printf(" %zu: %.0f us, %.0f us;", byCost[k] + 1, best[byCost[k]].own(), best[byCost[k]].step);
+    std::printf("\n");
+    char what[96];
+    std::snprintf(what, sizeof what, "the busiest two seconds, frames %zu-%zu", from + 1, from + window);
+    report(what, std::vector<Pass>(best.begin() + long(from), best.begin() + long(from + window)));
     return 0;
 }

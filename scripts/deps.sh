@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game, its tools and its tests need.
 # Runs apt-get only for what is missing; uses sudo when not root.
+#
+#   scripts/deps.sh [--window]
+#
+# --window adds what the window benchmark (bench/window_bench.py) and the Xvfb checks need: a
+# virtual X server, a pointer driver, screenshots and Mesa's OpenGL drivers.
 set -euo pipefail
 
 packages=(
@@ -11,6 +16,9 @@ packages=(
   libcpp-httplib-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
 )
+if [ "${1:-}" = "--window" ]; then
+  packages+=(xvfb xdotool x11-apps imagemagick libgl1-mesa-dri)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 // The game's program: the game in a window (or headless with --headless) until the window closes.
 //
-//   rats [--headless] [--frames N] [--click F:X,Y ...] [--shot file.png]
+//   rats [--headless] [--frames N] [--click F:X,Y ...] [--shot file.png] [--fps]
 //   rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]
-//        [--store FOLDER] [--frames N] [--click F:X,Y ...]
+//        [--store FOLDER] [--frames N] [--click F:X,Y ...] [--fps]
+//   rats --replay FOLDER [--limit N] [--headless] [--fps]
 //
 // --frames N stops after N frames (headless runs and scripted checks); --shot writes the screen of
 // the last frame as PNG. --click F:X,Y moves the pointer to the stage point X,Y and clicks there on
@@ -17,6 +18,15 @@
 // win, 1 otherwise; in a window the game goes on after the last shot. Headless, --frames N runs N
 // frames more after the replay has ended (at its verdict or its limit), with the clicks counted from
 // there, and the exit code stays the replay's.
+//
+// --replay FOLDER plays every level_NN.shots of the folder in a row, in one game: the first level
+// from the main menu, each later one from the level select, reached through the play screen's
+// menu bar once the level has given its verdict (or --limit frames, 3000 by default, after its last
+// press). In a window the levels run at
+// the frame rate and the program ends after the last. It prints one line per level and exits 0
+// when every level was won.
+//
+// --fps shows the frame rate overlay (the build switch isShowFPS).
 #include <unistd.h>
 
 #include <cmath>
@@ -26,16 +36,21 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Application.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Profile.h"
 #include "runtime/core/StopSignal.h"
+#include "runtime/display/Stage.h"
 #include "src/program/GameSession.h"
 #include "src/program/LevelReplay.h"
 #include "src/program/ShotList.h"
+#include "src/shell/ClassFlags.h"
 
 namespace {
 
@@ -46,6 +61,7 @@ struct Click {
 
 struct Args {
     bool headless = false;
+    bool fps = false;
     long frames = -1;
     std::vector<Click> clicks;
     std::string shot, replay, document, store;
@@ -55,9 +71,10 @@ struct Args {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: rats [--headless] [--frames N] [--click F:X,Y ...] [--shot file.png]\n"
+                 "usage: rats [--headless] [--frames N] [--click F:X,Y ...] [--shot file.png] [--fps]\n"
                  "       rats --replay FILE.shots [--level N | --document FILE.xml] [--limit N] [--headless] [--shot file.png]\n"
-                 "            [--store FOLDER] [--frames N] [--click F:X,Y ...]\n");
+                 "            [--store FOLDER] [--frames N] [--click F:X,Y ...] [--fps]\n"
+                 "       rats --replay FOLDER [--limit N] [--headless] [--fps]\n");
     return 2;
 }
 
@@ -96,6 +113,7 @@ bool parse(int argc, char** argv, Args& a) {
         long n = 0;
         Click click;
         if (arg == "--headless") a.headless = true;
+        else if (arg == "--fps") a.fps = true;
         else if (arg == "--frames" && v && parseNumber(v, n) && n >= 0) a.frames = n, ++i;
         else if (arg == "--shot" && v) a.shot = v, ++i;
         else if (arg == "--click" && v && parseClick(v, click)) a.clicks.push_back(click), ++i;
@@ -157,7 +175,98 @@ int play(const Args& a) {
     return code;
 }
 
+// Makes a scratch folder for the replay's store; "" on failure.
+std::string scratchFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "rats-replay-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::perror("rats: scratch store");
+        return "";
+    }
+    return tmpl;
+}
+
+// A replay's session: on a scratch store, with the replays' fixed chance.
+GameSession::Options replayOptions(const Args& a, const std::string& store) {
+    GameSession::Options o;
+    o.headless = a.headless;
+    o.storeFolder = store;
+    o.seed = ShotList::randomSeed;
+    return o;
+}
+
+// Every level_NN.shots of a folder, in a row (see the top of this file).
+int replayFolder(const Args& a) {
+    std::vector<std::pair<int, std::vector<Shot>>> levels;
+    for (int n = 1; n <= 30; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%02d.shots", n);
+        std::string text;
+        if (!readFile((std::filesystem::path(a.replay) / name).string(), text)) continue;
+        std::vector<Shot> shots = ShotList::parse(text);
+        if (!shots.empty()) levels.emplace_back(n, std::move(shots));
+    }
+    if (levels.empty()) {
+        std::fprintf(stderr, "rats: %s holds no level_NN.shots\n", a.replay.c_str());
+        return 2;
+    }
+    const std::filesystem::path scratch = scratchFolder();
+    if (scratch.empty()) return 1;
+    int code = 0;
+    {
+        GameSession game(replayOptions(a, scratch.string()));
+        LevelReplay run(game);
+        // In a window each frame waits for its time, as the window's own loop does.
+        double next = rt::Clock::nowMs();
+        auto paced = [&] {
+            if (a.headless) return;
+            double interval = 1000.0 / game.runtime().stage().frameRate();
+            double now = rt::Clock::nowMs();
+            if (next > now) std::this_thread::sleep_for(std::chrono::microseconds(long((next - now) * 1000)));
+            next = std::max(next + interval, rt::Clock::nowMs());
+        };
+        if (!game.error().empty() || !game.startUp()) {
+            std::fprintf(stderr, "rats: cannot start: %s\n", game.error().c_str());
+            code = 1;
+        }
+        for (auto& [n, shots] : levels) {
+            if (code == 1 && !game.started()) break;
+            if (rt::Application::instance().exitRequested()) break;
+            bool first = n == levels.front().first;
+            if (!(first ? game.openLevel(n) : game.chooseLevel(n)) || !run.attach()) {
+                std::fprintf(stderr, "rats: cannot start level %d\n", n);
+                code = 1;
+                break;
+            }
+            run.setShots(shots);
+            const int limit = shots.back().frame + (a.limit > 0 ? a.limit : 3000);
+            while (run.verdict().empty() && run.frameNumber() < limit && !rt::Application::instance().exitRequested()) {
+                paced();
+                run.frame();
+            }
+            std::printf("level %d: %s\n", n, run.summary().c_str());
+            std::fflush(stdout);
+            if (run.verdict() != "LEVEL_WIN") code = 1;
+            // Let the verdict's panel come up before the player leaves.
+            for (int f = 0; f < 45; ++f) {
+                paced();
+                game.step();
+            }
+            if (n != levels.back().first && !game.backToLevelSelect()) {
+                std::fprintf(stderr, "rats: no way back to the level select from level %d\n", n);
+                code = 1;
+                break;
+            }
+        }
+        rt::Profile::mark("play done");
+        game.step();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return code;
+}
+
 int replay(const Args& a) {
+    if (std::filesystem::is_directory(a.replay)) return replayFolder(a);
     std::string shotsText, documentText;
     if (!readFile(a.replay, shotsText)) {
         std::fprintf(stderr, "rats: cannot read %s\n", a.replay.c_str());
@@ -179,19 +288,12 @@ int replay(const Args& a) {
 
     std::filesystem::path scratch;
     if (a.store.empty()) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "rats-replay-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) {
-            std::perror("rats: scratch store");
-            return 1;
-        }
-        scratch = tmpl;
+        scratch = scratchFolder();
+        if (scratch.empty()) return 1;
     }
     int code = 1;
     {
-        GameSession::Options o;
-        o.headless = a.headless;
-        o.storeFolder = a.store.empty() ? scratch.string() : a.store;
-        o.seed = ShotList::randomSeed;
+        GameSession::Options o = replayOptions(a, a.store.empty() ? scratch.string() : a.store);
         if (!a.document.empty()) {
             o.startLevel = 0;
             o.document = documentText;
@@ -233,7 +335,10 @@ int replay(const Args& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first moment a SIGTERM or SIGINT is an orderly stop (the runtime takes it on a frame).
+    rt::StopSignal::install();
     Args a;
     if (!parse(argc, argv, a)) return usage();
+    if (a.fps) ClassFlags::isShowFPS = true;
     return a.replay.empty() ? play(a) : replay(a);
 }

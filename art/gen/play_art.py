@@ -185,7 +185,8 @@ def cannon():
     s.append(clip("baza", shape(rect(-22, 0, 44, 12, "#a86a34", r=3), circle(-14, 14, 8, "#7d8893"),
                                circle(14, 14, 8, "#7d8893"), circle(-14, 14, 2.5, OUT, None), circle(14, 14, 2.5, OUT, None),
                                circle(0, 0, 12, "#7d8893"), circle(0, 0, 4, "#525c66", None))))
-    s.append(clip("panelka", shape(rect(0, 0, 180, 44, "#f6ead2", "#d9b98a", 2, r=8))))
+    # The plate behind the five buttons (placed at x 270 to 422, y 440 on the panel).
+    s.append(clip("panelka", shape(rect(246, 420, 200, 40, "#f6ead2", "#d9b98a", 2, r=8))))
     faces = {"g": "t_gaz_pic", "s": "t_stone_pic", "b": "t_bomb_pic", "c": "t_chees_pic", "z": "zaraza_pic"}
     plate = shape(rect(-16, -16, 32, 32, "#f2a03d", "#7a4b2a", 2, r=6))
     looks = "".join(key(i + 1, use=pic, name=f"{letter}1") for i, (letter, pic) in enumerate(faces.items()))

@@ -3,18 +3,24 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
+#include "runtime/app/FrameLog.h"
 #include "runtime/app/KeyMap.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/MainQueue.h"
+#include "runtime/core/Profile.h"
 #include "runtime/core/StopSignal.h"
 #include "runtime/core/Timer.h"
 #include "runtime/core/Trace.h"
@@ -24,7 +30,9 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/input/InputRouter.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/services/Settings.h"
 #include "runtime/services/SoundMixer.h"
+#include "runtime/services/SoundWorker.h"
 
 namespace rt {
 namespace {
@@ -70,6 +78,33 @@ struct Letterbox {
     Matrix toTarget() const { return {scale, 0, 0, scale, offX, offY}; }
 };
 
+// Whether the machine has a GPU device node at all; without one, OpenGL can only be a CPU rasteriser.
+bool hasGpuDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
+// Whether an SDL renderer draws on the CPU: SDL's own software renderer, or OpenGL whose driver is
+// Mesa's CPU rasteriser (llvmpipe, softpipe, swrast).
+bool rasterisesOnCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return true;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    std::string gl = text ? reinterpret_cast<const char*>(text) : "";
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 struct Runtime::Impl {
@@ -84,6 +119,11 @@ struct Runtime::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* windowRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
+    std::string windowPath;
+    bool pictureShown = false;
+    std::chrono::steady_clock::time_point stepStart;
+    double renderMs = 0;  // of the last frame, for the frame log
+    FrameLog frameLog;
     SDL_Cursor* handCursor = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
     bool pointerShown = true;
@@ -133,6 +173,10 @@ struct Runtime::Impl {
                         Application::instance().notifyDeactivate();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: Application::instance().notifyActivate(); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (renderer) renderer->invalidate();
+                        break;
                     case SDL_WINDOWEVENT_LEAVE:
                         // While a press is held the pointer is captured and keeps its target.
                         if (!input->pointerIsDown()) input->pointerLeave();
@@ -201,21 +245,86 @@ struct Runtime::Impl {
         if (SDL_Cursor* c = hand ? handCursor : arrowCursor) SDL_SetCursor(c);
     }
 
-    void renderWindow() {
-        if (!window || !renderer) return;
+    bool windowOutputSize(int& w, int& h) {
+        if (windowRenderer) return SDL_GetRendererOutputSize(windowRenderer, &w, &h) == 0;
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface) return false;
+        w = surface->w;
+        h = surface->h;
+        return true;
+    }
+
+    // Draws the stage when its picture changed; nothing at all goes to the screen otherwise.
+    bool renderWindow() {
+        if (!window || !renderer) return false;
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(windowRenderer, &w, &h);
+        if (!windowOutputSize(w, h)) return false;
         Letterbox box = Letterbox::fit(w, h);
-        renderer->render(*stage, box.toTarget(), kBackground);
+        int sx = int(std::floor(box.offX)), sy = int(std::floor(box.offY));
+        int sw = int(std::ceil(Stage::kWidth * box.scale)), sh = int(std::ceil(Stage::kHeight * box.scale));
+        renderer->setPictureRect(sx, sy, sw, sh);
+        // New looks that would keep the frame past half its time wait for the next frames
+        // (a new screen's first frame); the screen holds its picture for those few frames.
+        renderer->setRasterDeadline(stepStart + std::chrono::milliseconds(16));
+        if (!renderer->render(*stage, box.toTarget(), kBackground)) return false;
+        if (!windowRenderer) return true;  // the surface way has updated the window itself
         // Bars around the stage, over anything drawn beyond its edges.
         SDL_SetRenderDrawBlendMode(windowRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(windowRenderer, 0, 0, 0, 255);
-        int sx = int(std::floor(box.offX)), sy = int(std::floor(box.offY));
-        int sw = int(std::ceil(Stage::kWidth * box.scale)), sh = int(std::ceil(Stage::kHeight * box.scale));
         SDL_Rect bars[4] = {{0, 0, w, sy}, {0, sy + sh, w, h - sy - sh}, {0, sy, sx, sh}, {sx + sw, sy, w - sx - sw, sh}};
         for (auto& r : bars)
             if (r.w > 0 && r.h > 0) SDL_RenderFillRect(windowRenderer, &r);
         SDL_RenderPresent(windowRenderer);
+        return true;
+    }
+
+    // How the window is drawn. The RENDERER setting names one of the ways; by default a GPU
+    // composites cached textures, and where there is none (no GPU device, or OpenGL on a CPU
+    // rasteriser) the picture is composed on the CPU with damage tracking and written straight
+    // into the window's surface: measured the cheapest way there (see bench/window_bench.py).
+    void openRenderer() {
+        std::string path = Settings::get(Settings::RENDERER);
+        if (path.empty()) path = hasGpuDevice() ? "auto-gpu" : "surface";
+        if (path == "gpu" || path == "gpu-frame" || path == "auto-gpu") {
+            windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            if (windowRenderer && path == "auto-gpu" && rasterisesOnCpu(windowRenderer)) {
+                SDL_DestroyRenderer(windowRenderer);
+                windowRenderer = nullptr;
+                path = "surface";
+            } else if (path == "auto-gpu") {
+                path = "gpu";
+            }
+        } else if (path == "software") {
+            // SDL's software renderer draws into the window's surface: X11's own, not a GL one.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        } else if (path != "surface") {
+            trace("RENDERER: unknown way '" + path + "', drawing into the window's surface");
+            path = "surface";
+        }
+        if (path != "surface" && !windowRenderer) {
+            trace(std::string("no ") + path + " renderer (" + SDL_GetError() + "): drawing into the window's surface");
+            path = "surface";
+        }
+        if (path == "surface") {
+            // Left to itself SDL would put the window's surface on an OpenGL texture, loading the
+            // very GL driver this way avoids: X11's shared-memory images instead.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (!SDL_GetWindowSurface(window)) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+            renderer = std::make_unique<Renderer>(window);
+        } else {
+            renderer = std::make_unique<Renderer>(windowRenderer, path == "gpu" ? RenderMode::Affine : RenderMode::Aligned);
+        }
+        // Rasters live in main memory on the CPU ways: a budget that holds a screen's looks at the
+        // window's scale and most of the screen before.
+        if (path != "gpu") renderer->setCacheBudget(40u << 20);
+        // A screen's first frame rasterises dozens of looks: on the CPU ways they are painted side
+        // by side on the spare cores.
+        unsigned spare = std::thread::hardware_concurrency();
+        renderer->setRasterThreads(std::min(spare > 1 ? spare - 1 : 0u, 7u));
+
+        windowPath = path;
+        Profile::mark("renderer " + path);
     }
 
     // The largest whole scale of the stage whose window, frame included, fits the display's usable
@@ -244,10 +353,7 @@ struct Runtime::Impl {
             SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
             SDL_ShowWindow(window);
         }
-        windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!windowRenderer) windowRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!windowRenderer) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-        renderer = std::make_unique<Renderer>(windowRenderer);
+        openRenderer();
         handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
         SDL_StartTextInput();
@@ -286,6 +392,11 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
         SoundMixer::open(SoundMixer::Mode::Silent);
     } else {
         Clock::setMode(Clock::Mode::System);
+        // Rasters come and go by the megabyte: keep them out of the heap, so the memory of the
+        // ones the cache lets go returns to the system instead of staying with the process.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        // Sound recipes render in the background while the window starts.
+        SoundWorker::start();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
         im.videoInited = true;
@@ -354,6 +465,16 @@ bool Runtime::headless() const { return impl_->options.headless; }
 void Runtime::step() {
     Impl& im = *impl_;
     frameStartMs = SDL_GetTicks64();
+    im.frameLog.beginFrame();
+    im.renderMs = 0;
+    bool drawn = stepFrame();
+    const RenderStats* rs = im.renderer ? &im.renderer->stats() : nullptr;
+    im.frameLog.endFrame(drawn, drawn && rs ? rs->composedPixels : 0, rs ? rs->rasterisations : 0, im.renderMs, rs ? rs->cachedBytes : 0);
+}
+
+bool Runtime::stepFrame() {
+    Impl& im = *impl_;
+    im.stepStart = std::chrono::steady_clock::now();
     bool frames = im.framesRunning();
     if (im.options.headless) Clock::advance(frames ? 1000.0 / im.stage->frameRate() : kStoppedStepMs);
 
@@ -369,15 +490,17 @@ void Runtime::step() {
     Timer::runDue();
     MainQueue::run();
     takeStopSignal();
-    if (!frames) return;
+    if (!frames) return false;
     // 3. timelines, 4. the per-frame event
     MovieClip::advanceAll();
     EventDispatcher::broadcastEnterFrame();
     // 5. render
-    if (im.window) {
-        im.updateCursor();
-        im.renderWindow();
-    }
+    if (!im.window) return false;
+    im.updateCursor();
+    double start = im.frameLog.active() ? FrameLog::wallMs() : 0;
+    bool drawn = im.renderWindow();
+    im.renderMs = im.frameLog.active() ? FrameLog::wallMs() - start : 0;
+    return drawn;
 }
 
 void Runtime::stepFrames(int n) {
@@ -399,6 +522,14 @@ int Runtime::run() {
             if (now >= next) {
                 step();
                 next += interval;
+                // Until the stage first shows something, no frame can be seen: the start-up's
+                // frames run back to back instead of at the frame rate.
+                if (!im.pictureShown) {
+                    if (im.renderer && im.renderer->stats().draws > 0)
+                        im.pictureShown = true;
+                    else
+                        next = Clock::nowMs();
+                }
                 // After a stall, start counting again from now rather than racing to catch up.
                 if (next < now) next = now + interval;
                 continue;

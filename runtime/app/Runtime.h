@@ -8,7 +8,8 @@
 //      (SIGTERM, SIGINT) is taken: the stores are written out and the program asked to end (code 0);
 //   3. timeline advance of every playing clip (frame scripts of entered frames run here);
 //   4. the "enterFrame" broadcast to every object with such a listener, on stage or not;
-//   5. render (in a window every frame; headless only when asked).
+//   5. render (in a window every frame, sent to the screen only when the picture changed; headless
+//      only when asked).
 //
 // A frame rate below 0.01 stops frames: a step then runs only 1 and 2 (the background mode of the
 // mobile layer).
@@ -18,8 +19,14 @@
 // stopped), and rendering into an offscreen image that tests can read or save as PNG.
 //
 // Window: a resizable window shows the stage scaled uniformly and centred, with black bars (it opens
-// at the largest whole scale that fits the screen); pointer
-// positions are mapped back to stage coordinates. Losing the window focus releases held keys and
+// at the largest whole scale that fits the screen); pointer positions are mapped back to stage
+// coordinates. The RENDERER setting chooses how it is drawn:
+// "gpu" (an accelerated SDL renderer compositing cached textures), "gpu-frame" (the same renderer
+// fed whole frames composed on the CPU), "software" (SDL's software renderer fed such frames) or
+// "surface" (frames composed on the CPU, only their damage written into the window's surface).
+// By default a machine with a GPU gets "gpu" and one without (no GPU device, or OpenGL on a CPU
+// rasteriser such as llvmpipe) gets "surface". With the FRAME_LOG setting each step writes a
+// line to that file (see FrameLog). Losing the window focus releases held keys and
 // deactivates the application; closing the window asks Application::exit.
 #include <cstdint>
 #include <functional>
@@ -67,7 +74,8 @@ public:
     void step();
     void stepFrames(int n);
 
-    // Window mode: runs frames at the stage's frame rate until the window closes or exit is asked.
+    // Window mode: runs frames at the stage's frame rate until the window closes or exit is asked;
+    // the frames before the stage first shows anything run back to back.
     // Headless: steps until exit is asked. Returns the exit code.
     int run();
 
@@ -101,6 +109,8 @@ public:
 private:
     // A stop signal has come: the stores are written out and the program is asked to end.
     static void takeStopSignal();
+    bool stepFrame();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

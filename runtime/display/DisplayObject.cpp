@@ -100,7 +100,16 @@ void DisplayObject::setScaleY(double v) {
     invalidate();
 }
 
-Matrix DisplayObject::matrix() const { return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_); }
+Matrix DisplayObject::matrix() const {
+    // Matrix::fromTransform, with the trigonometry kept while the rotation stays.
+    if (rotation_ != trigRotation_) {
+        double r = rotation_ * M_PI / 180.0;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+        trigRotation_ = rotation_;
+    }
+    return {cos_ * scaleX_, sin_ * scaleX_, -sin_ * scaleY_, cos_ * scaleY_, x_, y_};
+}
 
 void DisplayObject::setMatrix(const Matrix& m) {
     // Decomposed as scale, then rotation, then translation; a skew is lost.

@@ -180,6 +180,9 @@ private:
     double x_ = 0, y_ = 0;
     double rotation_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
+    // The cosine and sine of rotation_ as matrix() last worked them out: a body that does not turn
+    // is measured, hit-tested and drawn many times a frame.
+    mutable double trigRotation_ = 0, cos_ = 1, sin_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool mouseEnabled_ = true;

@@ -75,7 +75,9 @@ void MovieClip::advanceAll() {
     std::size_t count = r.clips.size();
     for (std::size_t i = 0; i < count; ++i) {
         MovieClip* clip = r.clips[i];
-        if (!clip) continue;
+        // Most clips stand still (stopped, or of one frame): they are passed over without taking
+        // a hold on them.
+        if (!clip || !clip->playing_ || !clip->symbol_ || clip->totalFrames() <= 1) continue;
         auto keep = clip->weak_from_this().lock();
         clip->advance();
     }

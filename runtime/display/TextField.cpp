@@ -279,6 +279,9 @@ void TextField::setScrollV(int line) {
 }
 
 void TextField::clampScroll() {
+    // Scrolled to the top and the left edge, nothing can be out of range: no layout is needed to
+    // know, so a changed text is laid out only when it is drawn or measured.
+    if (scrollV_ == 1 && scrollH_ == 0) return;
     scrollV_ = std::clamp(scrollV_, 1, maxScrollV());
     double avail = boxW_ - 2 * kGutter;
     scrollH_ = wordWrap_ ? 0 : std::clamp(scrollH_, 0.0, std::max(0.0, layout().width() - avail + 1));

@@ -1,7 +1,6 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace rt {
 namespace {
@@ -10,14 +9,15 @@ std::uint64_t nextSerial = 1;
 EventDispatcher::ListenerId nextListenerId = 1;
 std::uint64_t broadcasts = 0;
 
-// Objects with enterFrame listeners, in the order they first got one.
+// Objects with enterFrame listeners, in the order they first got one. Each knows its place in the
+// list and clears it when it is destroyed, so the broadcast needs no lookups. Never destroyed:
+// dispatchers held by other statics are destroyed at exit, after this would be.
 struct FrameRegistry {
-    std::vector<std::uint64_t> order;
-    std::unordered_map<std::uint64_t, EventDispatcher*> live;
+    std::vector<EventDispatcher*> order;
 };
 FrameRegistry& frameRegistry() {
-    static FrameRegistry r;
-    return r;
+    static FrameRegistry* r = new FrameRegistry;
+    return *r;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ FrameRegistry& frameRegistry() {
 EventDispatcher::EventDispatcher() : serial_(nextSerial++) {}
 
 EventDispatcher::~EventDispatcher() {
-    if (registeredForFrames_) frameRegistry().live.erase(serial_);
+    if (registeredForFrames_) frameRegistry().order[frameSlot_] = nullptr;
 }
 
 EventDispatcher::ListenerId EventDispatcher::add(const std::string& type, Handler handler, Key key,
@@ -42,8 +42,8 @@ EventDispatcher::ListenerId EventDispatcher::add(const std::string& type, Handle
     if (type == Event::ENTER_FRAME && !registeredForFrames_) {
         registeredForFrames_ = true;
         auto& reg = frameRegistry();
-        reg.order.push_back(serial_);
-        reg.live[serial_] = this;
+        frameSlot_ = reg.order.size();
+        reg.order.push_back(this);
     }
     return l->id;
 }
@@ -91,27 +91,46 @@ void EventDispatcher::compact() {
 }
 
 void EventDispatcher::runListeners(Event& event, bool enterFrameBroadcast) {
+    // The listeners of the type as they are now: a listener added by a handler waits for the next
+    // dispatch. Plain pointers are enough: while a dispatch runs, removals only mark listeners and
+    // none leaves the list (compact() waits for the outermost dispatch). Most objects have a single
+    // listener of a type, held without making a list.
+    Listener* first = nullptr;
+    std::vector<Listener*> more;
+    for (auto& l : listeners_) {
+        if (l->removed || l->type != event.type()) continue;
+        if (!first) {
+            first = l.get();
+        } else {
+            if (more.empty()) more.push_back(first);
+            more.push_back(l.get());
+        }
+    }
+    if (!first) return;
     // Keep this object alive while its own listeners run: a handler may drop the last reference to it.
     std::shared_ptr<EventDispatcher> self = weak_from_this().lock();
-    std::vector<std::shared_ptr<Listener>> snapshot;
-    for (auto& l : listeners_)
-        if (!l->removed && l->type == event.type()) snapshot.push_back(l);
-    if (snapshot.empty()) return;
-    ++dispatchDepth_;
-    for (auto& l : snapshot) {
-        if (l->removed) continue;
-        if (enterFrameBroadcast && l->addedAtBroadcast >= broadcasts) continue;
+    // Runs one listener; false when the event was stopped for the rest.
+    auto run = [&](Listener* l) {
+        if (l->removed) return true;
+        if (enterFrameBroadcast && l->addedAtBroadcast >= broadcasts) return true;
         std::shared_ptr<EventDispatcher> owner;
         if (l->holdsWeak) {
             owner = l->keepAlive.lock();
             if (!owner) {
                 l->removed = true;
-                continue;
+                return true;
             }
         }
         event.currentTarget_ = this;
         l->handler(event);
-        if (event.immediateStopped_) break;
+        return !event.immediateStopped_;
+    };
+    ++dispatchDepth_;
+    if (more.empty()) {
+        run(first);
+    } else {
+        for (Listener* l : more)
+            if (!run(l)) break;
     }
     --dispatchDepth_;
     compact();
@@ -142,33 +161,38 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 void EventDispatcher::broadcastEnterFrame() {
     ++broadcasts;
     auto& reg = frameRegistry();
-    // Objects that lost all their frame listeners, or were destroyed, leave the registry here.
-    std::vector<std::uint64_t> order = reg.order;
-    std::vector<std::uint64_t> keep;
-    keep.reserve(order.size());
-    for (std::uint64_t serial : order) {
-        auto it = reg.live.find(serial);
-        if (it == reg.live.end()) continue;
-        EventDispatcher* d = it->second;
-        std::shared_ptr<EventDispatcher> hold = d->weak_from_this().lock();
-        Event e(Event::ENTER_FRAME);
-        e.target_ = d;
-        e.phase_ = Event::Phase::AtTarget;
-        d->runListeners(e, true);
-        // d may have been destroyed by its own listener only if nothing else held it; check again.
-        auto again = reg.live.find(serial);
-        if (again == reg.live.end()) continue;
-        if (again->second->hasEventListener(Event::ENTER_FRAME)) {
-            keep.push_back(serial);
+    // Objects that lost all their frame listeners, or were destroyed, leave the list here, in
+    // place: objects registered during this broadcast are appended behind the ones there were.
+    const std::size_t count = reg.order.size();
+    std::size_t kept = 0;
+    auto keep = [&](EventDispatcher* d) {
+        d->frameSlot_ = kept;
+        reg.order[kept++] = d;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        EventDispatcher* d = reg.order[i];
+        if (!d) continue;
+        {
+            std::shared_ptr<EventDispatcher> hold = d->weak_from_this().lock();
+            Event e(Event::ENTER_FRAME);
+            e.target_ = d;
+            e.phase_ = Event::Phase::AtTarget;
+            d->runListeners(e, true);
+        }
+        // Not held by a shared_ptr, d may have been destroyed by its own listener: then its
+        // destructor has cleared its place.
+        d = reg.order[i];
+        if (!d) continue;
+        if (d->hasEventListener(Event::ENTER_FRAME)) {
+            keep(d);
         } else {
-            again->second->registeredForFrames_ = false;
-            reg.live.erase(again);
+            d->registeredForFrames_ = false;
+            reg.order[i] = nullptr;
         }
     }
-    // Objects registered during this broadcast were appended behind the ones that were already there.
-    for (std::size_t i = order.size(); i < reg.order.size(); ++i)
-        if (reg.live.count(reg.order[i])) keep.push_back(reg.order[i]);
-    reg.order = std::move(keep);
+    for (std::size_t i = count; i < reg.order.size(); ++i)
+        if (EventDispatcher* d = reg.order[i]) keep(d);
+    reg.order.resize(kept);
 }
 
 std::uint64_t EventDispatcher::frameCount() { return broadcasts; }

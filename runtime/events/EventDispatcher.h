@@ -121,6 +121,7 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners_;
     int dispatchDepth_ = 0;
     bool registeredForFrames_ = false;
+    std::size_t frameSlot_ = 0;  // its place in the frame broadcast's list while registered
     std::uint64_t serial_;
 };
 

@@ -112,10 +112,12 @@ PixelRect deviceClip(cairo_t* cr) {
 
 }  // namespace
 
-void CairoPainter::paintGraphics(cairo_t* cr, const Graphics& g, double alpha) {
+void CairoPainter::paintGraphics(cairo_t* cr, const Graphics& g, double alpha) { paintGraphics(cr, g.data(), alpha); }
+
+void CairoPainter::paintGraphics(cairo_t* cr, const GraphicsData& data, double alpha) {
     alpha = clampAlpha(alpha);
-    if (alpha <= 0 || g.empty()) return;
-    for (const GraphicsPath& path : g.data().paths) {
+    if (alpha <= 0 || data.empty()) return;
+    for (const GraphicsPath& path : data.paths) {
         if (path.commands.empty()) continue;
         fillPath(cr, path, alpha);
         strokePath(cr, path, alpha);

@@ -21,6 +21,7 @@ namespace rt {
 class DisplayObject;
 class Graphics;
 struct GraphicsPath;
+struct GraphicsData;
 
 // Whole device pixels.
 struct PixelRect {
@@ -48,6 +49,8 @@ public:
     void paintContent(cairo_t* cr, const DisplayObject& obj, double alpha = 1);
     // Vector data alone.
     static void paintGraphics(cairo_t* cr, const Graphics& g, double alpha = 1);
+    // The same from the vector data itself (which a Graphics shares and copies before changing).
+    static void paintGraphics(cairo_t* cr, const GraphicsData& data, double alpha = 1);
 
     // The device rectangle a group of obj covers when obj's local space maps to the device through
     // `device`: the content's bounds plus the filters' reach, cut at `clip`.

@@ -67,6 +67,9 @@ struct RasterEntry {
     std::vector<std::pair<std::weak_ptr<const BitmapData>, std::uint64_t>> bitmaps;
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
+    // Names this raster for as long as the program runs (set by the renderer), so two frames'
+    // draws can be compared without holding the entries.
+    std::uint64_t serial = 0;
 };
 
 class RasterCache {

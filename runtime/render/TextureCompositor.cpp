@@ -6,7 +6,7 @@
 
 namespace rt {
 
-void TextureCompositor::begin(std::uint32_t background, int, int) {
+void TextureCompositor::begin(std::uint32_t background, int, int, const PixelRect&, const cairo_region_t*) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 0xFF);
     SDL_RenderClear(target_);

@@ -13,7 +13,9 @@ class TextureCompositor : public Compositor {
 public:
     explicit TextureCompositor(SDL_Renderer* target) : target_(target), pool_(target) {}
 
-    void begin(std::uint32_t background, int w, int h) override;
+    bool outputSize(int& w, int& h) override { return SDL_GetRendererOutputSize(target_, &w, &h) == 0; }
+    // Always composes the whole frame: a GPU redraws it faster than the damage could be worked out.
+    void begin(std::uint32_t background, int w, int h, const PixelRect& picture, const cairo_region_t* damage) override;
     void end() override {}
     void adopt(RasterEntry& entry, cairo_surface_t* image) override;
     void release(RasterEntry& entry) override;

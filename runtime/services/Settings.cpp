@@ -62,6 +62,8 @@ const std::map<std::string, std::string, std::less<>>& defaults() {
             {Settings::HTTP_MAX_ANSWER_BYTES, "1048576"},
             {Settings::TODAY, ""},
             {Settings::PLATFORM, ""},
+            {Settings::RENDERER, ""},
+            {Settings::FRAME_LOG, ""},
         };
         for (const char* c : kCategories)
             for (auto u : {Settings::AdUnit::Banner, Settings::AdUnit::Interstitial, Settings::AdUnit::Placement})

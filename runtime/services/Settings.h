@@ -33,6 +33,10 @@
 // | HTTP_MAX_ANSWER_BYTES   | "1048576"                    | default cap on the size of an HTTP answer        |
 // | TODAY                   | ""                           | "YYYY-MM-DD" taken as today's date instead of the system's (see Calendar) |
 // | PLATFORM                | ""                           | the platform whose branches the mobile services take: "" (this desktop build), "android" or "ios" |
+// | RENDERER                | "" (chosen by the machine)   | how a window draws: gpu, gpu-frame, software,    |
+// |                         |                              | surface (see Runtime.h)                          |
+// | FRAME_LOG               | ""                           | file that a window run writes one line per frame |
+// |                         |                              | into (timings, marks, memory; see FrameLog.h)    |
 //
 // <CATEGORY> is one of PUZZLE, KIDS, SIMULATION, CASUAL, GIRLS, OTHER.
 #include <optional>
@@ -61,6 +65,8 @@ public:
     static constexpr const char* HTTP_MAX_ANSWER_BYTES = "HTTP_MAX_ANSWER_BYTES";
     static constexpr const char* TODAY = "TODAY";
     static constexpr const char* PLATFORM = "PLATFORM";
+    static constexpr const char* RENDERER = "RENDERER";
+    static constexpr const char* FRAME_LOG = "FRAME_LOG";
 
     // Paths below the hosts.
     static constexpr const char* AD_IDS_PATH = "/AdIDs/AdIDs.xml";

@@ -25,6 +25,7 @@ void SoundChannel::setVolume(double volume) {
 
 double SoundChannel::playedMs() const {
     if (frozenPlayedMs_ >= 0) return frozenPlayedMs_;
+    if (waiting_) return 0;
     double total = playMs_ * loops_;
     if (slot_ >= 0) return 1000.0 * static_cast<double>(SoundMixer::framesPlayed(*this)) / deviceRate_;
     double elapsed = Clock::nowMs() - started_;

@@ -43,6 +43,7 @@ private:
     double volume_;
     bool playing_ = true;
     bool stopped_ = false;
+    bool waiting_ = false;        // its sound is not ready yet: nothing played so far
     int slot_ = -1;               // mixer channel while bound, -1 in silent mode
     double frozenPlayedMs_ = -1;  // set when the play has ended
     double started_ = 0;  // Clock::nowMs() at the play (a silent play ends by this clock)

@@ -12,6 +12,7 @@
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Trace.h"
 #include "runtime/services/Sound.h"
+#include "runtime/services/SoundCore.h"
 #include "runtime/services/SoundChannel.h"
 #include "runtime/services/SoundGain.h"
 
@@ -38,6 +39,8 @@ struct State {
     std::atomic<float> global{1.0f};
     Slot slots[SoundMixer::kMaxChannels];
     std::vector<std::shared_ptr<SoundChannel>> silentChannels;
+    // Plays of sounds not ready yet, in the order they were asked for.
+    std::vector<std::pair<std::shared_ptr<Sound::Core>, std::shared_ptr<SoundChannel>>> waiting;
     bool pollerAdded = false;
 };
 
@@ -74,7 +77,10 @@ bool SoundMixer::open(Mode mode) {
     if (s.open) close();
     if (!s.pollerAdded) {
         s.pollerAdded = true;
-        MainQueue::addPoller([] { pollSilent(); });
+        MainQueue::addPoller([] {
+            pollWaiting();
+            pollSilent();
+        });
     }
     s.open = true;
     s.silent = true;
@@ -85,7 +91,7 @@ bool SoundMixer::open(Mode mode) {
         return false;
     }
     // The format is fixed so that the gain effect always sees signed 16-bit samples.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr,
+    if (Mix_OpenAudioDevice(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         trace("SoundMixer: no audio device (" + std::string(Mix_GetError()) + "); sounds play silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -116,6 +122,7 @@ void SoundMixer::close() {
     for (auto& slot : s.slots)
         if (slot.channel && slot.channel->playing()) stopChannel(*slot.channel);
     for (auto& ch : std::vector(s.silentChannels)) stopChannel(*ch);
+    for (auto& w : std::vector(s.waiting)) stopChannel(*w.second);
     if (s.sdlAudio) {
         Mix_HaltChannel(-1);
         Mix_ChannelFinished(nullptr);
@@ -143,27 +150,40 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& sound, double startM
     if (!s.open) open(Mode::Auto);
     if (loops < 1) loops = 1;
     if (!(startMs > 0) || !std::isfinite(startMs)) startMs = 0;
-    double playMs = std::max(0.0, sound.lengthMs() - startMs);
+    if (!sound.core_->ready()) {
+        if (static_cast<int>(s.waiting.size()) >= kMaxChannels) return nullptr;
+        auto channel = std::make_shared<SoundChannel>(startMs, 0.0, loops, volume);
+        channel->waiting_ = true;
+        s.waiting.emplace_back(sound.core_, channel);
+        sound.core_->hurry();
+        return channel;
+    }
+    auto channel = std::make_shared<SoundChannel>(startMs, std::max(0.0, sound.lengthMs() - startMs), loops, volume);
+    if (!begin(*sound.core_, channel)) return nullptr;
+    return channel;
+}
 
+bool SoundMixer::begin(Sound::Core& sound, const std::shared_ptr<SoundChannel>& channel) {
+    State& s = state();
+    const double startMs = channel->startMs_;
     int slot = -1;
     std::shared_ptr<const std::vector<std::uint8_t>> buffer;
     std::size_t offset = 0;
     if (!s.silent) {
         slot = freeSlot();
-        if (slot < 0) return nullptr;
+        if (slot < 0) return false;
         buffer = sound.deviceBuffer(s.generation.load());
         offset = static_cast<std::size_t>(std::floor(startMs * s.rate / 1000.0)) * static_cast<std::size_t>(s.frameBytes);
         // Nothing to hand to the device (conversion failed, or the start lies past the end): the
         // play then runs silently like one without a device.
         if (!buffer || offset >= buffer->size()) slot = -1;
     } else if (static_cast<int>(s.silentChannels.size()) >= kMaxChannels) {
-        return nullptr;
+        return false;
     }
 
-    auto channel = std::make_shared<SoundChannel>(startMs, playMs, loops, volume);
     if (slot < 0) {
         s.silentChannels.push_back(channel);
-        return channel;
+        return true;
     }
 
     auto chunk = std::make_unique<Mix_Chunk>();
@@ -172,13 +192,13 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& sound, double startM
     chunk->alen = static_cast<Uint32>(buffer->size() - offset);
     chunk->volume = MIX_MAX_VOLUME;
     Slot& sl = s.slots[slot];
-    sl.gain.store(static_cast<float>(volume));
+    sl.gain.store(static_cast<float>(channel->volume_));
     sl.bytes.store(0);
     // Effects are removed when a channel ends, so each play registers its own, before it starts.
     Mix_RegisterEffect(slot, gainEffect, nullptr, &sl);
-    if (Mix_PlayChannel(slot, chunk.get(), loops - 1) < 0) {
+    if (Mix_PlayChannel(slot, chunk.get(), channel->loops_ - 1) < 0) {
         Mix_UnregisterAllEffects(slot);
-        return nullptr;
+        return false;
     }
     sl.busy = true;
     sl.channel = channel;
@@ -187,7 +207,25 @@ std::shared_ptr<SoundChannel> SoundMixer::play(const Sound& sound, double startM
     channel->chunk_ = std::move(chunk);
     channel->bytesPerFrame_ = s.frameBytes;
     channel->deviceRate_ = s.rate;
-    return channel;
+    return true;
+}
+
+void SoundMixer::pollWaiting() {
+    State& s = state();
+    if (s.waiting.empty()) return;
+    auto waiting = std::move(s.waiting);
+    s.waiting.clear();
+    for (auto& [sound, channel] : waiting) {
+        if (!sound->ready()) {
+            s.waiting.emplace_back(sound, channel);
+            continue;
+        }
+        channel->waiting_ = false;
+        channel->playMs_ = std::max(0.0, sound->data().durationMs() - channel->startMs_);
+        channel->started_ = Clock::nowMs();
+        // With every channel taken the play goes on silently, by the clock: it was promised.
+        if (!begin(*sound, channel)) s.silentChannels.push_back(channel);
+    }
 }
 
 void SoundMixer::stopChannel(SoundChannel& channel) {
@@ -196,7 +234,11 @@ void SoundMixer::stopChannel(SoundChannel& channel) {
     channel.stopped_ = true;
     channel.playing_ = false;
     State& s = state();
-    if (channel.slot_ >= 0) {
+    if (channel.waiting_) {
+        channel.waiting_ = false;
+        auto& w = s.waiting;
+        w.erase(std::remove_if(w.begin(), w.end(), [&](auto& p) { return p.second.get() == &channel; }), w.end());
+    } else if (channel.slot_ >= 0) {
         // The end notice comes back through the queue and frees the channel's slot.
         Mix_HaltChannel(channel.slot_);
     } else {
@@ -208,6 +250,7 @@ void SoundMixer::stopChannel(SoundChannel& channel) {
 void SoundMixer::stopAll() {
     State& s = state();
     std::vector<std::shared_ptr<SoundChannel>> all(s.silentChannels);
+    for (auto& w : s.waiting) all.push_back(w.second);
     for (auto& slot : s.slots)
         if (slot.channel) all.push_back(slot.channel);
     for (auto& ch : all) stopChannel(*ch);
@@ -215,7 +258,7 @@ void SoundMixer::stopAll() {
 
 int SoundMixer::playingCount() {
     State& s = state();
-    int n = static_cast<int>(s.silentChannels.size());
+    int n = static_cast<int>(s.silentChannels.size() + s.waiting.size());
     for (auto& slot : s.slots)
         if (slot.channel && slot.channel->playing()) ++n;
     return n;

@@ -10,18 +10,25 @@
 //   it takes its length by the runtime's clock (wall time in a window, frame time headless) and
 //   completes on the frame poll once that time has passed.
 //   Opening never fails for the player.
+// - A sound that is not ready yet (its recipe still being rendered, see Sound) is asked for next;
+//   its play gets its channel at once and starts, from its beginning, on the first frame poll
+//   after the sound is ready. Until then it counts as playing and has played nothing.
 // Sound::play opens the mixer in Mode::Auto on first use; the runtime may open it earlier.
 #include <cstdint>
 #include <memory>
 
+#include "runtime/services/Sound.h"
+
 namespace rt {
 
-class Sound;
 class SoundChannel;
 
 class SoundMixer {
 public:
     static constexpr int kMaxChannels = 32;
+    // The format asked of the device (signed 16-bit samples always).
+    static constexpr int kDeviceRate = 44100;
+    static constexpr int kDeviceChannels = 2;
     enum class Mode { Auto, Silent };
 
     // Auto tries the audio device (SDL_AUDIODRIVER decides which) and falls back to silent.
@@ -50,6 +57,9 @@ private:
     static void channelVolumeChanged(SoundChannel& channel);
     static std::uint64_t framesPlayed(const SoundChannel& channel);
     static void pollSilent();
+    static void pollWaiting();
+    // Hands a channel to the device (or to the silent clock); false when no channel is free.
+    static bool begin(Sound::Core& sound, const std::shared_ptr<SoundChannel>& channel);
 };
 
 }  // namespace rt

@@ -225,7 +225,12 @@ void Store::set(const std::string& key, StoreValue value) {
         remove(key);
         return;
     }
-    entries_[key] = std::move(value);
+    // Writing the value a key already holds changes nothing to flush (no file write, no sync).
+    auto [it, added] = entries_.try_emplace(key, value);
+    if (!added) {
+        if (it->second == value) return;
+        it->second = std::move(value);
+    }
     dirty_ = true;
 }
 
@@ -244,40 +249,48 @@ std::vector<std::string> Store::keys() const {
     return out;
 }
 
-bool Store::flush() {
-    if (inUseElsewhere_) return false;
-    if (blocked_ && !setAside("is still unreadable")) return false;
-    if (!dirty_) return true;
-    std::string folder = folderOf(path_);
+bool Store::writeDurably(const std::string& path, const std::string& text, std::string& why) {
+    std::string folder = folderOf(path);
     if (!makeFolders(folder)) {
-        traceError("Store: cannot create the folder " + folder + ": " + errorText());
+        why = "cannot create the folder " + folder + ": " + errorText();
         return false;
     }
-    std::string tmp = path_ + ".tmp-" + std::to_string(getpid());
-    std::string text = StoreCodec::write(entries_);
+    std::string tmp = path + ".tmp-" + std::to_string(getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        traceError("Store: cannot write " + tmp + ": " + errorText());
+        why = "cannot write " + tmp + ": " + errorText();
         return false;
     }
     bool ok = writeAll(fd, text) && fsync(fd) == 0;
-    std::string why = ok ? "" : errorText();
+    std::string failure = ok ? "" : errorText();
     if (close(fd) != 0 && ok) {
         ok = false;
-        why = errorText();
+        failure = errorText();
     }
-    if (ok && rename(tmp.c_str(), path_.c_str()) != 0) {
+    if (ok && rename(tmp.c_str(), path.c_str()) != 0) {
         ok = false;
-        why = errorText();
+        failure = errorText();
     }
     if (!ok) {
         unlink(tmp.c_str());
-        traceError("Store: flush of " + path_ + " failed: " + why);
+        why = "flush of " + path + " failed: " + failure;
         return false;
     }
     // The rename is durable only once the folder itself is synced.
     if (!syncFolder(folder)) {
-        traceError("Store: cannot sync the folder " + folder + ": " + errorText());
+        why = "cannot sync the folder " + folder + ": " + errorText();
+        return false;
+    }
+    return true;
+}
+
+bool Store::flush() {
+    if (inUseElsewhere_) return false;
+    if (blocked_ && !setAside("is still unreadable")) return false;
+    if (!dirty_) return true;
+    std::string why;
+    if (!writeDurably(path_, StoreCodec::write(entries_), why)) {
+        traceError("Store: " + why);
         return false;
     }
     dirty_ = false;

@@ -4,7 +4,8 @@
 // - Store::open(name) gives every opener of one name the same object for the rest of the run, so a
 //   change made by one is seen at once by all.
 // - Writes change memory at once. flush() writes the whole store to its file and reports whether
-//   every change is now durable. A failed flush keeps the changes pending for the next one.
+//   every change is now durable. A failed flush keeps the changes pending for the next one. Setting
+//   a key to the value it holds is no change, so a flush after only such writes touches no file.
 // - A flush is atomic: the text goes to a temporary file beside the store, is synced, renamed over
 //   the store file, and the folder is synced. A crash at any moment leaves the old or the new file.
 // - A store file that cannot be read or parsed is renamed aside to "<file>.corrupt-<time>" with a
@@ -30,7 +31,7 @@
 
 namespace rt {
 
-class Store {
+class Store : public std::enable_shared_from_this<Store> {
 public:
     static std::shared_ptr<Store> open(const std::string& name);
 
@@ -57,6 +58,10 @@ public:
 
     // Forgets every open store without flushing, as if the process had been killed (tests).
     static void resetForTests();
+
+    // Writes text to path as a flush does: a temporary beside it, synced, renamed over it, the
+    // folder synced. False with the reason in why.
+    static bool writeDurably(const std::string& path, const std::string& text, std::string& why);
 
     Store(std::string name, std::string path);
     ~Store();

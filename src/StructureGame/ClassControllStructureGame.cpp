@@ -1,6 +1,7 @@
 #include "src/StructureGame/ClassControllStructureGame.h"
 
 #include "runtime/core/MainQueue.h"
+#include "runtime/core/Profile.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
@@ -32,6 +33,7 @@ void ClassControllStructureGame::init() {
 // --- builders
 
 void ClassControllStructureGame::createMainMenu() {
+    rt::Profile::mark("main menu");
     mainMenu = std::make_shared<ClassMainMenu>(ClassSetDataGame::isMusic, ClassSetDataGame::isSound);
     mainSprite_->addChild(mainMenu);
     for (const char* e : {ClassMainMenu::pressPlay, ClassMainMenu::pressCreate, ClassMainMenu::pressCredits,
@@ -40,6 +42,7 @@ void ClassControllStructureGame::createMainMenu() {
 }
 
 void ClassControllStructureGame::selectorGame() {
+    rt::Profile::mark("level select");
     selectorLevels = std::make_shared<ClassSelector>(ClassSetDataGame::massivScores);
     mainSprite_->addChild(selectorLevels);
     for (const char* e : {ClassSelector::MENU, ClassSelector::LEVEL, ClassSelector::CLEAR})
@@ -47,6 +50,7 @@ void ClassControllStructureGame::selectorGame() {
 }
 
 void ClassControllStructureGame::playLevel() {
+    rt::Profile::mark("level " + std::to_string(int(ClassSetDataGame::tekLevel)));
     controlGame = std::make_shared<ClassControlGame>();
     mainSprite_->addChild(controlGame);
     controlGame->start();

@@ -316,9 +316,17 @@ void ClassBaseBody::update() {
 }
 
 void ClassBaseBody::getIsOutOfScreen() {
-    double w = width(), h = height();
-    double deltaY = 0;  // the levels' vertical shift, 0 in this game
-    if (x() > 3000 || x() + w / 2 < -100 || y() - h / 2 > 500 + deltaY || y() < -5000) isLive = false;
+    const double deltaY = 0;  // the levels' vertical shift, 0 in this game
+    const double px = x(), py = y();
+    if (px > 3000 || py < -5000) {
+        isLive = false;
+        return;
+    }
+    // The displayed width and height cost a walk over the whole picture, and only matter beyond
+    // the left and bottom margins: a size is never negative, so x + w / 2 < -100 needs x < -100 and
+    // y - h / 2 > 500 needs y > 500. The verdict is the same as measuring every frame.
+    if (!(px >= -100) && px + width() / 2 < -100) isLive = false;
+    else if (!(py <= 500 + deltaY) && py - height() / 2 > 500 + deltaY) isLive = false;
 }
 
 void ClassBaseBody::setOptions(const rt::XmlElement& e) {

@@ -20,6 +20,8 @@
 #include "src/Tela/ClassBaseGameObject.h"
 #include "src/Tela/ObjectRegistry.h"
 
+class ClassBaseRat;
+
 class ClassBaseBody : public ClassBaseGameObject {
 public:
     using Shape = std::variant<b2PolygonShape, b2CircleShape>;
@@ -97,6 +99,10 @@ public:
     void setPosition(double x = 0, double y = 0, double rotation = 0, double scaleX = 0, double scaleY = 0) override;
 
     virtual bool shouldCollide(ClassBaseBody* other) { return true; }
+
+    ClassBaseBody* asBody() override { return this; }
+    // The body as a rat, else nullptr (the play level's walk asks it of every body every frame).
+    virtual ClassBaseRat* asRat() { return nullptr; }
     // Lids answer true; the invisible ground contour asks it.
     virtual bool isLid() const { return false; }
 

@@ -19,6 +19,8 @@
 namespace rt {
 class XmlElement;
 }
+class ClassBaseBody;
+class ClassDestroyTelo;
 
 class ClassBaseGameObject : public ClassMouseEvents {
 public:
@@ -72,6 +74,11 @@ public:
     void startMove(const rt::Point& target, double speed, bool unused = false, bool isInCreace = false);
     void stopMove();
     virtual void setEvent(ClassBaseGameObject* sender, const std::string& name) {}
+
+    // The object as a physical body or as a breakable one, else nullptr: what the level's walk
+    // asks of every object every frame, answered without a cast through the class tree.
+    virtual ClassBaseBody* asBody() { return nullptr; }
+    virtual ClassDestroyTelo* asBreakable() { return nullptr; }
 
     // From the next update the alpha falls by step per update; below 0 the object dies when asked to.
     void setLowAlpha(bool dieAtZero = false, double step = 0.1);

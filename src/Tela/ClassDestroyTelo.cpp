@@ -92,13 +92,17 @@ void ClassDestroyTelo::setSoundsProperties(const std::string& name, double loud,
     s.quiet = quiet;
     s.volume = volume;
     s.pause = pause;
+    s.pauseLeft = pause;
     sound_ = s;
 }
 
 void ClassDestroyTelo::playSoundContact() {
-    // Inside the step only the wish is recorded; the sound starts in the next update.
-    if (!sound_ || sound_->startDelay >= 0 || sound_->pending || sound_->pauseLeft >= 0) return;
-    if (sound_->impulse > sound_->quiet) sound_->pending = true;
+    // Played from inside the step, at a volume that grows with the impulse up to the loud one; then
+    // pending until the pause has run out in the updates.
+    if (!sound_ || sound_->startDelay >= 0 || sound_->pending || !(sound_->impulse > sound_->quiet)) return;
+    double v = sound_->volume / sound_->loud * std::min(sound_->impulse, sound_->loud);
+    ControlSounds::playSound(sound_->name, v);
+    sound_->pending = true;
 }
 
 void ClassDestroyTelo::update() {
@@ -113,12 +117,12 @@ void ClassDestroyTelo::update() {
     if (sound_) {
         if (sound_->startDelay >= 0) --sound_->startDelay;
         if (sound_->pending) {
-            double v = sound_->volume / sound_->loud * std::min(sound_->impulse, sound_->loud);
-            ControlSounds::playSound(sound_->name, v);
-            sound_->pending = false;
-            sound_->pauseLeft = sound_->pause;
-        } else if (sound_->pauseLeft >= 0) {
-            --sound_->pauseLeft;
+            if (sound_->pauseLeft < 0) {
+                sound_->pending = false;
+                sound_->pauseLeft = sound_->pause;
+            } else {
+                --sound_->pauseLeft;
+            }
         }
     }
 }

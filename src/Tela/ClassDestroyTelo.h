@@ -13,6 +13,7 @@ class ClassOscolok;
 
 class ClassDestroyTelo : public ClassBaseBody {
 public:
+    ClassDestroyTelo* asBreakable() override { return this; }
     explicit ClassDestroyTelo(std::string name = "");
 
     bool isDestroy = false;
@@ -65,8 +66,8 @@ private:
         double loud = 9, quiet = 0.5, volume = 1;
         int pause = 10;
         int startDelay = 10;
-        int pauseLeft = -1;
-        bool pending = false;
+        int pauseLeft = 10;    // counted down while a sound is pending; set back to the pause
+        bool pending = false;  // a sound has played and the pause has not run out yet
         double impulse = 0;
     };
     std::optional<ContactSound> sound_;

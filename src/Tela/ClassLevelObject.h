@@ -1,6 +1,8 @@
 #pragma once
 // The base of every gameplay body: default physics values [1, 0.5, 0.3], bodies that barely move
-// are stopped, and the two hooks through which a sticky bomb acts on what it sticks to.
+// are stopped, and the two hooks through which a sticky bomb acts on what it sticks to. A sensor
+// that a contact begins with pushes the body away from it (and a bomb's sensor breaks it), and so
+// does a fired older bomb projectile whose first pause is over (isBreakFromSensor off: never broken).
 #include <vector>
 
 #include "src/Tela/ClassMultiShape.h"

@@ -1,9 +1,11 @@
 #include "src/program/GameSession.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "runtime/app/Runtime.h"
 #include "runtime/core/Application.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Settings.h"
 #include "runtime/services/SoundMixer.h"
@@ -15,6 +17,9 @@
 #include "src/PlayLevels/BaseLevels/ClassBaseLevel.h"
 #include "src/StructureGame/ClassControlGame.h"
 #include "src/StructureGame/ClassControllStructureGame.h"
+#include "src/StructureGame/InterfaceGame/ClassInterfaceGame.h"
+#include "src/StructureGame/InterfaceGame/ClassMenuGame.h"
+#include "src/StructureGame/ScreenArt.h"
 #include "src/shell/ClassFlags.h"
 #include "src/shell/ClassSetDataGame.h"
 #include "src/shell/GameData.h"
@@ -129,10 +134,38 @@ bool GameSession::openLevel(int n, int frameLimit) {
     auto menu = flow()->mainMenu;
     if (!menu->movie || !clickOn(menu->movie->getChildByName("but_play"))) return false;
     if (!stepUntil(frameLimit, &GameSession::selectorUp)) return false;
+    return chooseLevel(n, frameLimit);
+}
+
+bool GameSession::chooseLevel(int n, int frameLimit) {
+    if (!selectorUp()) return false;
     auto select = flow()->selectorLevels;
     if (n < 1 || n > int(select->arrForeMovieLevel.size())) return false;
     if (!clickOn(select->arrForeMovieLevel[std::size_t(n - 1)]->getChildByName("but"))) return false;
     return stepUntil(frameLimit, &GameSession::levelUp);
+}
+
+bool GameSession::backToLevelSelect(int frameLimit) {
+    auto f = flow();
+    if (!f || !f->controlGame || !f->controlGame->objectInterface) return false;
+    auto bar = f->controlGame->objectInterface->objectGameMenu;
+    if (!bar || !bar->movieMenu) return false;
+    auto tray = ScreenArt::child(bar->movieMenu, "button_pause");
+    if (!tray || !clickOn(tray)) return false;
+    steps(12);  // the tray slides open
+    // The tray's buttons have moved out of the bar's clip into the tray.
+    std::function<std::shared_ptr<rt::DisplayObject>(const rt::DisplayObjectContainer&)> find =
+        [&](const rt::DisplayObjectContainer& c) -> std::shared_ptr<rt::DisplayObject> {
+        for (const auto& child : c.children()) {
+            if (!child) continue;
+            if (child->name() == "button_selector") return child;
+            if (auto* sub = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
+                if (auto found = find(*sub)) return found;
+        }
+        return nullptr;
+    };
+    if (!clickOn(find(runtime_->stage()))) return false;
+    return stepUntil(frameLimit, &GameSession::selectorUp);
 }
 
 std::shared_ptr<ClassBaseLevel> GameSession::playLevel() const {

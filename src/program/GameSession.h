@@ -62,6 +62,12 @@ public:
     // From the main menu through the level select to the play screen of level n, waiting out the
     // fades; false when a screen on the way did not come.
     bool openLevel(int n, int frameLimit = 300);
+    // On the level select: the play screen of level n, waiting out the fades.
+    bool chooseLevel(int n, int frameLimit = 300);
+    // From the play screen back to the level select through its menu bar's tray (the pause button
+    // opens it, its level select button leaves), as a player leaves a level; false when the level
+    // select did not come.
+    bool backToLevelSelect(int frameLimit = 300);
     // The level of the play screen, once it is on the stage; none otherwise.
     std::shared_ptr<ClassBaseLevel> playLevel() const;
 

@@ -6,6 +6,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/services/Sound.h"
 #include "runtime/services/SoundSynth.h"
+#include "runtime/services/SoundWorker.h"
 
 namespace {
 std::map<std::string, std::shared_ptr<const rt::Sound>>& cache() {
@@ -19,6 +20,12 @@ std::shared_ptr<const rt::Sound> SoundLibrarySounds::make(const rt::ArtLibraryLo
     if (!cls || !cls.isSound()) return nullptr;
     const std::string& recipe = cls.soundRecipe();
     if (auto it = cache().find(recipe); it != cache().end()) return it->second;
+    if (rt::SoundWorker::running()) {
+        // Rendered in the background; a recipe that does not play is reported when found out.
+        auto sound = rt::Sound::fromRecipe(recipe, [name](const std::string& why) { rt::trace("sound '" + name + "' does not render: " + why); });
+        cache()[recipe] = sound;
+        return sound;
+    }
     std::string error;
     auto data = rt::SoundSynth::render(recipe, &error);
     if (!data) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a class of the sound library into a playable sound: the class carries a synthesis recipe,
 // rendered once per recipe and shared afterwards (a sound is immutable; every play gets its own
-// channel, so sharing the samples changes nothing audible).
+// channel, so sharing the samples changes nothing audible). In a window the rendering runs on the
+// background sound worker, so the start-up does not wait for it.
 #include <memory>
 #include <string>
 

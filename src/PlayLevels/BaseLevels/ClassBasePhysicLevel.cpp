@@ -1,5 +1,7 @@
 #include "src/PlayLevels/BaseLevels/ClassBasePhysicLevel.h"
 
+#include "runtime/core/Profile.h"
+
 #include "src/PlayLevels/BaseLevels/ClassContactFilter.h"
 #include "src/PlayLevels/BaseLevels/ClassContactListener.h"
 #include "src/PlayLevels/rats/tela/ClassJoint.h"
@@ -68,10 +70,17 @@ void ClassBasePhysicLevel::dropWorld() {
     s.filter.reset();
 }
 
-void ClassBasePhysicLevel::stepWorld() {
+void ClassBasePhysicLevel::stepWorld() { stepWorldBy(m_timeStep * kTimeStep); }
+
+void ClassBasePhysicLevel::stepWorldBy(double seconds) {
     auto& s = state();
-    if (!s.world) return;
-    s.world->Step(float(m_timeStep * kTimeStep), m_iterations, m_iterations);
+    if (!s.world || s.world->IsLocked()) return;
+    {
+        // Benchmarks set the engine's own time beside the game's (bench/play_pass_bench.cpp).
+        static rt::ProfileSection& section = rt::Profile::section("world step");
+        rt::ProfileScope timed(section);
+        s.world->Step(float(seconds), m_iterations, m_iterations);
+    }
     runPending();
 }
 
@@ -85,6 +94,7 @@ void ClassBasePhysicLevel::afterStep(std::function<void()> change) {
 
 void ClassBasePhysicLevel::build() {
     arrPhysicObjects.clear();
+    ++physicObjectsEmptied;
     createWorld();
     ClassBaseLevel::build();
 }
@@ -96,7 +106,7 @@ void ClassBasePhysicLevel::update() {
 
 void ClassBasePhysicLevel::updateGameObject(const std::shared_ptr<ClassBaseGameObject>& object) {
     ClassBaseLevel::updateGameObject(object);
-    if (auto* telo = dynamic_cast<ClassDestroyTelo*>(object.get()))
+    if (auto* telo = object->asBreakable())
         if (telo->isReadyToGiveFragments && !telo->isCrash) startDestroyFragmentsGameObject(*telo);
 }
 
@@ -126,4 +136,5 @@ void ClassBasePhysicLevel::destroy() {
     ClassBaseLevel::destroy();
     dropWorld();
     arrPhysicObjects.clear();
+    ++physicObjectsEmptied;
 }

@@ -27,6 +27,9 @@ public:
 
     // Every body of the document, then bodies added in play other than shards; never shrinks.
     static inline std::vector<std::shared_ptr<ClassBaseBody>> arrPhysicObjects;
+    // Counts the times arrPhysicObjects was emptied (a new level), so a reader that keeps what it
+    // found in the list knows when to look again.
+    static inline std::uint64_t physicObjectsEmptied = 0;
 
     // The world of the current level, or nullptr.
     static b2World* world();
@@ -36,6 +39,8 @@ public:
     static void dropWorld();
     // One step of the world, then the changes queued during it.
     static void stepWorld();
+    // One step of the given length (seconds), with the level's iterations, then the queued changes.
+    static void stepWorldBy(double seconds);
     // Runs the change now, or right after the step when the world is stepping.
     static void afterStep(std::function<void()> change);
 

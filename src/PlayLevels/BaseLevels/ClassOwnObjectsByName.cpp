@@ -6,6 +6,8 @@ std::string ClassOwnObjectsByName::getNameClass(const std::string& name) {
     using R = NameTableRow;
     static const std::vector<NameTableRow> rows = {
         {R::Equals, {"roll"}, "ClassStrikeCore"},
+        // The older bomb projectile, placed only by documents made by hand.
+        {R::Equals, {"coreBomb"}, "ClassBombCore"},
         {R::Contains, {"t_box_1"}, "ClassDoska"},
         {R::Contains, {"t_seif"}, "ClassMetal"},
         {R::Contains, {"t_stena"}, "ClassStena"},

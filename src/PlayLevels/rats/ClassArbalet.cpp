@@ -76,17 +76,33 @@ void ClassArbalet::setPress(const rt::Point& point) {
     if (queue->getCurCountCores() == 0) return;
     auto arb = getNeastArbalet(point);
     if (!arb) return;
+    endOpenAims();
+    auto picture = queue->getMovieCurrentBomb();
+    if (!picture) return;
+    arb->pointMouse = point;
+    arb->panelCore_.reset();
+    arb->startAim(picture);
+}
+
+void ClassArbalet::setStartAim(const std::shared_ptr<ClassBaseBomb>& core, const rt::Point& point) {
+    if (!core) return;
+    auto arb = getNeastArbalet(point);
+    if (!arb) return;
+    endOpenAims();
+    arb->pointMouse = point;
+    arb->panelCore_ = core;
+    arb->startAim(core);
+}
+
+void ClassArbalet::endOpenAims() {
     // An aim whose release never reached the field ends quietly before a new one starts.
     for (const auto& other : arrArb)
         if (other->isAim) {
             other->endAim();
+            other->panelCore_.reset();
             if (other->movie) other->movie->gotoAndStop(1);
-            queue->returnLight();
+            ClassControlCores::getInstance()->returnLight();
         }
-    auto picture = queue->getMovieCurrentBomb();
-    if (!picture) return;
-    arb->pointMouse = point;
-    arb->startAim(picture);
 }
 
 rt::Point ClassArbalet::pointerPosition() {
@@ -186,7 +202,9 @@ void ClassArbalet::release(const rt::Point& point) {
     if (d > 50) {
         shot();
     } else {
+        // A panel core not fired leaves the holder; the level that handed it over takes it back.
         endAim();
+        panelCore_.reset();
         if (movie) movie->gotoAndStop(1);
         ClassControlCores::getInstance()->returnLight();
     }
@@ -196,9 +214,14 @@ void ClassArbalet::shot() {
     ControlSounds::loadAndPlay("spring_1", 1, 1.1);
     ClassStatHint::hide();
     ClassControlHint::showNextHint();
-    auto queue = ClassControlCores::getInstance();
-    objectBomb = std::dynamic_pointer_cast<ClassBaseBomb>(queue->getNextObjectCore());
-    isEndCores = queue->getCurCountCores() == 0;
+    if (panelCore_) {
+        // The panel's core is the picture aimed and the core fired; the queue is not asked.
+        objectBomb = std::move(panelCore_);
+    } else {
+        auto queue = ClassControlCores::getInstance();
+        objectBomb = std::dynamic_pointer_cast<ClassBaseBomb>(queue->getNextObjectCore());
+        isEndCores = queue->getCurCountCores() == 0;
+    }
     if (movie && hasLabel(*movie, "shot")) movie->gotoAndPlay("shot");
     startPointBorBomb = markPosition();
     if (auto core = objectBomb) {
@@ -223,7 +246,8 @@ void ClassArbalet::endAim() {
     isAim = false;
     isSomeAim = false;
     if (objectTrace) objectTrace->clear();
-    if (movieBomb && movieBomb->parent()) movieBomb->parent()->removeChild(movieBomb.get());
+    // A fired panel core was the picture: it has moved into the cores layer and stays there.
+    if (movieBomb && movieBomb != objectBomb && movieBomb->parent()) movieBomb->parent()->removeChild(movieBomb.get());
     if (listening_) {
         listening_ = false;
         removeEventListener(rt::Event::ENTER_FRAME, this, &ClassArbalet::onFrame);
@@ -243,6 +267,7 @@ void ClassArbalet::destroy() {
         level->removeEventListener(rt::Event::ENTER_FRAME, this, &ClassArbalet::onLevelFrame);
     }
     listening_ = distanceListening_ = false;
+    panelCore_.reset();
     objectBomb.reset();
     movieBomb.reset();
     if (objectTrace) objectTrace->destroy();

@@ -2,7 +2,8 @@
 // The crossbow: a press on the field makes the nearest crossbow aim with the queue's first core;
 // beyond 50 px it turns toward the pointer and shows the trajectory preview; a release beyond
 // 50 px fires the core toward the aim point with a power growing with the distance, a release
-// within 50 px cancels the aim.
+// within 50 px cancels the aim. With the core panel in place of the queue, the level hands the
+// crossbow the chosen core itself (setStartAim), which is then the picture aimed and the core fired.
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     void init() override;
 
     static void setPress(const rt::Point& point);
+    // Panel mode: the crossbow nearest to the point aims with this core as its picture.
+    static void setStartAim(const std::shared_ptr<ClassBaseBomb>& core, const rt::Point& point);
     static std::shared_ptr<ClassArbalet> getNeastArbalet(const rt::Point& point);
 
     rt::Point getVecForseForBomb() const;
@@ -62,6 +65,10 @@ private:
     void onLevelUp(rt::MouseEvent& e);
     void shot();
     void endAim();
+    // Ends, without a shot, any aim still on before a new one starts.
+    static void endOpenAims();
     rt::Point markPosition() const;
+    // The panel's core this crossbow aims with; none when it aims with a picture of the queue's.
+    std::shared_ptr<ClassBaseBomb> panelCore_;
     bool listening_ = false, distanceListening_ = false;
 };

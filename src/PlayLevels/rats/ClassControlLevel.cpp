@@ -38,9 +38,10 @@ void ClassControlLevel::controlPass() {
 void ClassControlLevel::updateGameObject(const std::shared_ptr<ClassBaseGameObject>& object) {
     ClassLayers::updateGameObject(object);
     if (isLevelOver) return;
-    if (auto* body = dynamic_cast<ClassBaseBody*>(object.get()))
-        if (!body->isJointExists && body->speedBody > 0.2) isExistMoveObjec = true;
-    if (auto* rat = dynamic_cast<ClassBaseRat*>(object.get()); rat && !rat->isDie) {
+    ClassBaseBody* body = object->asBody();
+    if (!body) return;
+    if (!body->isJointExists && body->speedBody > 0.2) isExistMoveObjec = true;
+    if (auto* rat = body->asRat(); rat && !rat->isDie) {
         isLiveHeroOnLevel = true;
         if (rat->isOutOfScreen) setLose();
     }

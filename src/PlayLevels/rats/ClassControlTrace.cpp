@@ -21,10 +21,31 @@ void ClassControlTrace::setVisible(bool visible) {
     if (sp) sp->setVisible(visible);
 }
 
-bool ClassControlTrace::getIsHitBody(const rt::Point& a, const rt::Point& b) {
+bool ClassControlTrace::getIsHitBody(const rt::Point& a, const rt::Point& b) { return getIsHitBody(a, b, bodyBoxes()); }
+
+std::vector<ClassControlTrace::BodyBox> ClassControlTrace::bodyBoxes() {
+    std::vector<BodyBox> boxes;
+    boxes.reserve(ClassBaseBody::arrObject.size());
+    for (const auto& body : ClassBaseBody::arrObject) {
+        // A shape lies within its bounds: every part of the hit test (fills, strokes, bitmaps,
+        // fields, a button's look) is inside what the bounds unite.
+        rt::Rectangle r = body->getBounds(body->root());
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) {
+            r = {-1e300, -1e300, 2e300, 2e300};  // no usable box: always test the shape
+        } else {
+            const double room = 0.01 + 1e-9 * (std::abs(r.x) + std::abs(r.y) + r.width + r.height);
+            r = {r.x - room, r.y - room, r.width + 2 * room, r.height + 2 * room};
+        }
+        boxes.push_back({body.get(), r});
+    }
+    return boxes;
+}
+
+bool ClassControlTrace::getIsHitBody(const rt::Point& a, const rt::Point& b, const std::vector<BodyBox>& boxes) {
     for (const rt::Point& p : ClassMath::getArrPointsOnSegment(a, b, 10))
-        for (const auto& body : ClassBaseBody::arrObject)
-            if (body->hitTestPoint(p.x, p.y, true)) return true;
+        for (const BodyBox& bb : boxes)
+            if (p.x >= bb.box.x && p.y >= bb.box.y && p.x <= bb.box.right() && p.y <= bb.box.bottom() && bb.body->hitTestPoint(p.x, p.y, true))
+                return true;
     return false;
 }
 
@@ -37,6 +58,7 @@ void ClassControlTrace::createTrack(const rt::Point& impulse, const rt::Point& s
     double fade = 0.005;
     bool clear = true;
     bool hasLast = false;
+    const std::vector<BodyBox> boxes = bodyBoxes();
     rt::Point last;
     for (const auto& dot : arrSleds) {
         rt::Point at{px * scale, py * scale};
@@ -49,7 +71,7 @@ void ClassControlTrace::createTrack(const rt::Point& impulse, const rt::Point& s
             dot->setAlpha(0);
             break;
         }
-        if (clear && hasLast && getIsHitBody(last, at)) {
+        if (clear && hasLast && getIsHitBody(last, at, boxes)) {
             dot->setVisible(false);
             clear = false;
         }

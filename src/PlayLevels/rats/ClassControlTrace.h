@@ -7,7 +7,9 @@
 
 #include "runtime/display/Sprite.h"
 #include "runtime/geom/Point.h"
+#include "runtime/geom/Rectangle.h"
 
+class ClassBaseBody;
 class ClassSled;
 
 class ClassControlTrace {
@@ -23,4 +25,14 @@ public:
     void destroy();
     // Whether a sample point of the segment from a to b lies in a registered body's shape.
     static bool getIsHitBody(const rt::Point& a, const rt::Point& b);
+
+    // A registered body and the box on the stage that holds every point of its shape (a little
+    // wider, against rounding): a sample outside the box cannot hit the body, so the shape test
+    // runs only for the few bodies near a sample.
+    struct BodyBox {
+        ClassBaseBody* body;
+        rt::Rectangle box;
+    };
+    static std::vector<BodyBox> bodyBoxes();
+    static bool getIsHitBody(const rt::Point& a, const rt::Point& b, const std::vector<BodyBox>& boxes);
 };

@@ -1,10 +1,11 @@
 #include "src/PlayLevels/rats/ClassPlayLevel.h"
 
-
 #include "src/PlayLevels/BaseLevels/GameObjectFactory.h"
 #include "src/PlayLevels/rats/ClassArbalet.h"
+#include "src/PlayLevels/rats/Panel/ClassPanel.h"
 #include "src/PlayLevels/rats/Panel/ClassPushka.h"
 #include "src/PlayLevels/rats/cores/ClassBaseBomb.h"
+#include "src/PlayLevels/rats/cores/ClassBombCore.h"
 #include "src/PlayLevels/rats/cores/ClassCoreGaz.h"
 #include "src/PlayLevels/rats/cores/ClassStrikeCore.h"
 #include "src/PlayLevels/rats/tela/ClassBaseRat.h"
@@ -34,6 +35,9 @@ void ClassPlayLevel::registerKinds() {
     GameObjectFactory::add("ClassStrikeCore", [](const std::string& name) -> std::shared_ptr<ClassBaseGameObject> {
         return ClassBaseGameObject::create<ClassStrikeCore>(name);
     });
+    GameObjectFactory::add("ClassBombCore", [](const std::string& name) -> std::shared_ptr<ClassBaseGameObject> {
+        return ClassBaseGameObject::create<ClassBombCore>(name);
+    });
     ClassBaseRat::registerRats();
     HazardKinds::registerKinds();
 }
@@ -47,10 +51,20 @@ void ClassPlayLevel::build() {
     // A win sequence cut short leaves the music lowered; bring it back.
     ControlSounds::setChangeValumeMusic("musGame", ClassSetDataGame::volumeMusGame);
     ClassStatPic::setUnvisiblePol();
-    auto queue = ClassControlCores::getInstance();
-    if (spriteForShowCores) spriteForShowCores->addChild(queue);
-    queue->setPosition(0, 0);
-    queue->init();
+    if (isAutoSelect) {
+        auto queue = ClassControlCores::getInstance();
+        if (spriteForShowCores) spriteForShowCores->addChild(queue);
+        queue->setPosition(0, 0);
+        queue->init();
+    } else {
+        panel = ClassBaseGameObject::create<ClassPanel>(
+            settingLevel ? std::optional(rt::XmlDocument::copyOf(settingLevel->root())) : std::nullopt);
+        if (spriteForShowCores) spriteForShowCores->addChild(panel);
+        panel->addEventListener(ClassPanel::SELECTED, this, &ClassPlayLevel::onPanelSelected);
+        panel->addEventListener(ClassPanel::UNSELECTED, this, &ClassPlayLevel::onPanelUnselected);
+        panel->addEventListener(ClassPanel::OVER_BTN, this, &ClassPlayLevel::onPanelOver);
+        panel->addEventListener(ClassPanel::OUT_BTN, this, &ClassPlayLevel::onPanelOut);
+    }
     ClassPol::setTextureWithMask();
     if (spriteForMouse) {
         spriteForMouse->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ClassPlayLevel::onPress);
@@ -58,9 +72,78 @@ void ClassPlayLevel::build() {
     }
 }
 
-void ClassPlayLevel::onPress(rt::MouseEvent& e) { ClassArbalet::setPress(globalToLocal({e.stageX, e.stageY})); }
+void ClassPlayLevel::onPress(rt::MouseEvent& e) {
+    if (isAutoSelect) {
+        ClassArbalet::setPress(globalToLocal({e.stageX, e.stageY}));
+        return;
+    }
+    if (!coreFollowing) return;
+    // An earlier core handed over and not fired (its release never came) goes back first.
+    settleAimedCore();
+    aimedCore_ = std::move(coreFollowing);
+    aimedButton_ = followingButton_;
+    followingButton_.reset();
+    aimedCore_->stopDrag();
+    ClassArbalet::setStartAim(aimedCore_, {e.stageX, e.stageY});
+    if (panel) panel->clearBtn();
+}
+
+void ClassPlayLevel::onPanelSelected(rt::Event&) {
+    dropFollowingCore();
+    auto make = panel ? panel->getClassSelectedButton() : nullptr;
+    auto core = make ? make() : nullptr;
+    if (!core || !spriteForHint) {
+        if (core) core->destroy();
+        return;
+    }
+    coreFollowing = core;
+    for (const auto& button : panel->arrBtn)
+        if (button.get() == ClassBaseButCore::LastSelectedBtn) followingButton_ = button;
+    core->setMouseEnabled(false);
+    core->setMouseChildren(false);
+    spriteForHint->addChild(core);
+    core->startDrag(true);
+}
+
+void ClassPlayLevel::onPanelUnselected(rt::Event&) {
+    // The button has taken its core back already: nothing follows the pointer any more.
+    dropFollowingCore();
+}
+
+void ClassPlayLevel::onPanelOver(rt::Event&) {
+    if (coreFollowing) coreFollowing->setVisible(false);
+}
+
+void ClassPlayLevel::onPanelOut(rt::Event&) {
+    if (coreFollowing) coreFollowing->setVisible(true);
+}
+
+void ClassPlayLevel::dropFollowingCore() {
+    followingButton_.reset();
+    auto core = std::move(coreFollowing);
+    if (!core) return;
+    core->stopDrag();
+    if (core->parent()) core->parent()->removeChild(core.get());
+    core->destroy();
+}
+
+void ClassPlayLevel::settleAimedCore(bool giveBack) {
+    auto core = std::move(aimedCore_);
+    auto button = aimedButton_.lock();
+    aimedButton_.reset();
+    if (!core || core == ClassArbalet::objectBomb) return;
+    if (core->parent()) core->parent()->removeChild(core.get());
+    core->destroy();
+    if (giveBack && button) {
+        // Its count grows again; a choice pending on the same button stays pressed.
+        bool pressed = button->isPressed;
+        button->addCount();
+        button->isPressed = pressed;
+    }
+}
 
 void ClassPlayLevel::update() {
+    if (aimedCore_ && !ClassArbalet::isSomeAim) settleAimedCore();
     controlPass();
     if (!ClassArbalet::isEndCores && ++pauseScore > 5) {
         setChangeScores(-1);
@@ -140,6 +223,19 @@ void ClassPlayLevel::destroy() {
     winListening_ = loseListening_ = false;
     if (spriteForMouse) spriteForMouse->removeEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ClassPlayLevel::onPress);
     pressListening_ = false;
+    if (panel) {
+        panel->removeEventListener(ClassPanel::SELECTED, this, &ClassPlayLevel::onPanelSelected);
+        panel->removeEventListener(ClassPanel::UNSELECTED, this, &ClassPlayLevel::onPanelUnselected);
+        panel->removeEventListener(ClassPanel::OVER_BTN, this, &ClassPlayLevel::onPanelOver);
+        panel->removeEventListener(ClassPanel::OUT_BTN, this, &ClassPlayLevel::onPanelOut);
+        dropFollowingCore();
+        settleAimedCore(false);
+        // The panel goes with its level: its chosen button is remembered in a static.
+        panel->destroy();
+        if (panel->parent()) panel->parent()->removeChild(panel.get());
+        panel.reset();
+    }
+    // Panel mode has no queue of its own, but a crossbow may have asked for an empty one.
     if (auto queue = ClassControlCores::getInstance()) queue->destroy();
     ClassControlLevel::destroy();
 }

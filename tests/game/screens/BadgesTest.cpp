@@ -84,17 +84,18 @@ TEST_F(Badges, OpeningSavesAnnouncesOnceAndQueuesPlates) {
     tracker->updateBadges(-1, ClassInformGame::EVENT_GAMEOVER, -1);
     EXPECT_EQ(opened, 2) << "announced once";
 
-    // Two plates, one after the other, each about 93 frames.
+    // Two plates, one after the other. Each fades from the frame after it comes: 50 frames up by
+    // 0.06 until above 3, then 43 down by 0.07 until below 0; it goes on the 93rd.
     auto& queue = *tracker->displayBadges;
     steps(1);
     ASSERT_TRUE(queue.movieFon);
     auto first = queue.movieFon;
     EXPECT_EQ(first->parent(), screen.get());
     EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(first->getChildByName("textAch"))->text(), "The end");
-    int frames = 1;
+    int frames = 0;
     while (queue.movieFon == first && frames < 200) steps(1), ++frames;
     EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_NEAR(frames, 94, 2);
+    EXPECT_EQ(frames, 93);
     steps(1);
     ASSERT_TRUE(queue.movieFon);
     EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(queue.movieFon->getChildByName("textAch"))->text(), "Also the end");

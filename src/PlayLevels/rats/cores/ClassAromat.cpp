@@ -11,9 +11,6 @@
 
 namespace {
 double r() { return GameRandom::next(); }
-bool isStopSmoke(const ClassBaseBody* body) {
-    return dynamic_cast<const ClassStopSmoke*>(body) != nullptr;
-}
 }  // namespace
 
 void ClassAromat::construct() {
@@ -58,9 +55,10 @@ void ClassAromat::update() {
     setRotation(rotation() + speedRotation);
     if (alpha() < 0) isLive = false;
     if (!isStopX) {
-        for (const auto& zone : ClassBasePhysicLevel::arrPhysicObjects) {
+        for (const auto& z : ClassStopSmoke::inPhysicObjects()) {
             if (isStopX || dobX >= 0) break;
-            if (!isStopSmoke(zone.get()) || !zone->hitTestObject(*this)) continue;
+            auto zone = z.lock();
+            if (!zone || !zone->hitTestObject(*this)) continue;
             dobX = isCreated ? -3 * dobX : -dobX;
             isStopX = true;
         }

@@ -11,9 +11,6 @@
 
 namespace {
 double r() { return GameRandom::next(); }
-bool isStopSmoke(const ClassBaseBody* body) {
-    return dynamic_cast<const ClassStopSmoke*>(body) != nullptr;
-}
 int nearest(double v) { return int(std::floor(v + 0.5)); }
 }  // namespace
 
@@ -77,8 +74,8 @@ void ClassNewSmoke::update() {
     speedRotation *= 0.99;
     setRotation(rotation() + speedRotation);
     if (alpha() < 0) isLive = false;
-    for (const auto& zone : ClassBasePhysicLevel::arrPhysicObjects)
-        if (isStopSmoke(zone.get()) && zone->hitTestObject(*this)) isNoAction = true;
+    for (const auto& z : ClassStopSmoke::inPhysicObjects())
+        if (auto zone = z.lock(); zone && zone->hitTestObject(*this)) isNoAction = true;
 }
 
 void ClassNewSmoke::destroy() {

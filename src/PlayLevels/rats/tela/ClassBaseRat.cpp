@@ -228,10 +228,11 @@ bool ClassBaseRat::isProtectedByJar() const {
 }
 
 bool ClassBaseRat::getIsInSmoke() {
-    if (isProtectedByJar()) return false;
+    // The puffs first: the jar test measures pictures, and most frames have no puff near a rat.
     for (const auto& puff : ClassNewSmoke::arrSmoke) {
         if (puff->isNoAction) continue;
         if (pixelDistance(puff->x(), puff->y(), x(), y()) < 40) {
+            if (isProtectedByJar()) return false;
             isSmokeHere = true;
             ++timeInSmoke;
             return true;
@@ -282,7 +283,8 @@ void ClassBaseRat::letCoughGo() {
 // ---------------------------------------------------------------- smell of cheese
 
 std::shared_ptr<ClassAromat> ClassBaseRat::getIsInAromat() {
-    if (isProtectedByJar()) return nullptr;
+    // Without a puff there is nothing to measure the rat's picture against.
+    if (ClassAromat::arrAromat.empty() || isProtectedByJar()) return nullptr;
     rt::Rectangle mine = layerBounds(*this);
     for (const auto& puff : ClassAromat::arrAromat)
         if (layerBounds(*puff).intersects(mine)) return puff;

@@ -21,6 +21,7 @@ class ClassSoundCompleted;
 
 class ClassBaseRat : public ClassLevelObject {
 public:
+    ClassBaseRat* asRat() override { return this; }
     // Every rat made and not yet destroyed, alive or dead.
     static inline ObjectRegistry<ClassBaseRat> arrRats;
     // Side of the next death fling; flips before each death (the first goes left).

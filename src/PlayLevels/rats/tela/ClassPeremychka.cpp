@@ -7,7 +7,7 @@
 namespace {
 constexpr double kScale = ClassBasePhysicLevel::m_physScale;
 
-std::shared_ptr<ClassBaseBody> asBody(const std::shared_ptr<ClassBaseGameObject>& o) {
+std::shared_ptr<ClassBaseBody> bodyOf(const std::shared_ptr<ClassBaseGameObject>& o) {
     return std::dynamic_pointer_cast<ClassBaseBody>(o);
 }
 }  // namespace
@@ -19,7 +19,7 @@ void ClassPeremychka::sendGameObjects(const std::vector<std::shared_ptr<ClassBas
     if (!world || world->IsLocked()) return;
     std::shared_ptr<ClassBaseBody> first, second;
     for (const auto& object : list) {
-        auto other = asBody(object);
+        auto other = bodyOf(object);
         if (!other || other.get() == this || !other->body || !overlaps(*this, *other)) continue;
         if (!second) {
             second = other;

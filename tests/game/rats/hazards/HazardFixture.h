@@ -15,6 +15,16 @@ protected:
     // Plays a level of these bodies (and settings) inside one `jopa`; at its frame 0.
     void build(const std::string& inner) { playDocument(document(inner)); }
 
+    // Frames run until the object's life ends, at most `limit`; how many ran.
+    int framesUntilEnded(const ClassMouseEvents& object, int limit = 50) {
+        int n = 0;
+        while (object.isLive && n < limit) {
+            frames(1);
+            ++n;
+        }
+        return n;
+    }
+
     // A solved contact with this impulse, as the world reports it.
     static void hit(ClassDestroyTelo& body, float impulse, ClassBaseBody* partner = nullptr) {
         b2ContactImpulse i{};

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "src/PlayLevels/rats/tela/ClassBaseRat.h"
 #include "src/PlayLevels/rats/tela/ClassJoint.h"
 #include "src/PlayLevels/rats/tela/ClassPeremychka.h"
 #include "src/PlayLevels/rats/tela/ClassRevolute.h"
@@ -168,10 +169,45 @@ TEST_F(HazardFixture, LinkPlateWeldsRidesAndFadesWhenAPartnerGoes) {
     host->destroyBody();
     frames(1);
     ASSERT_TRUE(plate->isAlphaTo0);
-    int fading = 0;
-    while (plate->isLive && fading < 50) {
-        frames(1);
-        ++fading;
-    }
-    EXPECT_EQ(fading, 13);
+    EXPECT_EQ(framesUntilEnded(*plate), 13);
+}
+
+TEST_F(HazardFixture, LinkPlateFadesWhenItsJointGoesEvenIfTheBodyIsRemadeAtOnce) {
+    // A plate welds a box to a rat standing in knives; the rat's death gives it a new engine body
+    // in the same update, and the engine has removed the plate's joint with the old one.
+    build(bodies(body("t_pol", 345, 440, 700, 40) + body("t_box", 300, 405, 40, 30, "density=\"1\"") +
+                 body("ratrat", 330, 405, 40, 30, "density=\"1\"") + body("t_peremychka", 315, 405, 12, 20) +
+                 body("t_knife", 330, 405, 60, 40)));
+    auto plate = find<ClassPeremychka>("t_peremychka");
+    auto rat = find<ClassBaseRat>("ratrat");
+    ASSERT_TRUE(plate && rat);
+    ASSERT_TRUE(plate->jointPeremych);
+    while (!rat->isDie && frameNumber() < 60) frames(1);
+    ASSERT_TRUE(rat->isDie);
+    EXPECT_TRUE(rat->body) << "the dead rat has a body again";
+    EXPECT_EQ(plate->jointPeremych, nullptr) << "the world told the plate its joint is gone";
+    EXPECT_EQ(jointCount(), 0);
+    // The plate comes after the rat in the walk: it began to fade in that same pass.
+    ASSERT_TRUE(plate->isAlphaTo0);
+    EXPECT_EQ(framesUntilEnded(*plate), 13);
+}
+
+TEST_F(HazardFixture, ALinkPlateEndedBeforeItsBodiesLeavesItsJointNamingNoOne) {
+    build(bodies(body("t_box", 290, 280, 20, 20, "density=\"1\"") + body("t_pol", 300, 300, 400, 20, "density=\"0\"") +
+                 body("t_box", 310, 280, 20, 20, "density=\"1\"") + body("t_peremychka", 290, 285, 12, 20)));
+    auto plate = find<ClassPeremychka>("t_peremychka");
+    ASSERT_TRUE(plate && plate->jointPeremych);
+    b2Joint* joint = plate->jointPeremych;
+    EXPECT_EQ(ClassJoint::ownerOf(joint), plate.get());
+    // The plate's life ends (the walk destroys it); the joint stays with its bodies.
+    plate->isLive = false;
+    plate.reset();
+    frames(1);
+    ASSERT_FALSE(find<ClassPeremychka>("t_peremychka"));
+    ASSERT_EQ(jointCount(), 1);
+    EXPECT_EQ(ClassJoint::ownerOf(joint), nullptr);
+    // Its body goes: the world's goodbye finds no owner to tell.
+    find<ClassBaseBody>("t_box")->destroyBody();
+    EXPECT_EQ(jointCount(), 0);
+    frames(1);
 }

@@ -1,17 +1,25 @@
 // The play level's pass: the first frame's four passes, the score countdown, the verdicts and
-// their guards, the stillness counter and the keys.
+// their guards, the stillness counter and the keys; and what the level puts up when it is built.
 #include "RatsPlayFixture.h"
 #include "runtime/app/Runtime.h"
+#include "src/PlayLevels/BaseLevels/ClassLayers.h"
+#include "src/StructureGame/InterfaceGame/ClassHelpTextLevel.h"
+#include "src/Tela/Hints/ClassControlHint.h"
+#include "src/Tela/Hints/ClassHint.h"
 #include "src/shell/ClassKeys.h"
+#include "support/LevelObjects.h"
 
 using PlayLevelTest = RatsPlay;
 
 TEST_F(PlayLevelTest, ALevelWithoutRatsIsWonOnItsFirstFrame) {
-    load(level("", "s"));
+    auto& l = load(level("", "s"));
+    EXPECT_FALSE(l.isLevelWin || l.isLevelLose);
     frames(1);
     EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_WIN);
     EXPECT_EQ(replay().verdictFrame(), 1);
     EXPECT_EQ(replay().scoreAtVerdict(), 1000);
+    EXPECT_TRUE(l.isLevelWin);
+    EXPECT_FALSE(l.isLevelLose);
 }
 
 TEST_F(PlayLevelTest, ScoreFirstDropsOnTheThirdFrameThenEverySixPasses) {
@@ -60,6 +68,8 @@ TEST_F(PlayLevelTest, SpentCoresAndStillnessLoseAfter51QuietPasses) {
     EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_LOSE);
     EXPECT_GT(l.timeStopObject, 50);
     EXPECT_TRUE(l.isStopAllLong);
+    EXPECT_TRUE(l.isLevelLose);
+    EXPECT_FALSE(l.isLevelWin);
 }
 
 TEST_F(PlayLevelTest, AQueuedCoreHoldsTheStillnessLossOff) {
@@ -93,6 +103,8 @@ TEST_F(PlayLevelTest, OneVerdictOnlyAndTheScoreGoesOnAfterIt) {
     l.setLose();
     l.setWin();
     EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_WIN) + countEvents(ClassPlayLevel::LEVEL_LOSE), 1);
+    EXPECT_TRUE(l.isLevelWin) << "a second verdict changes nothing";
+    EXPECT_FALSE(l.isLevelLose);
     double at = replay().scoreAtVerdict();
     frames(12);
     EXPECT_LT(l.getScores(), at) << "cores remain, so the countdown goes on under the result panel";
@@ -115,6 +127,8 @@ TEST_F(PlayLevelTest, RestartKeyActsOncePerLevel) {
 
 TEST_F(PlayLevelTest, TheDeveloperChordMovesOnWithoutAVerdict) {
     load(level(rat(600, 405), "s"));
+    // Held past the screen's answer, which goes on to the next level.
+    auto l = replay().level();
     frames(1);
     ClassKeys::setChordKeyCode(ClassKeys::KEY_E);
     for (std::uint32_t code : {ClassKeys::KEY_CTRL, ClassKeys::KEY_SHIFT, ClassKeys::KEY_ALT, ClassKeys::KEY_E})
@@ -122,4 +136,40 @@ TEST_F(PlayLevelTest, TheDeveloperChordMovesOnWithoutAVerdict) {
     frames(2);
     EXPECT_EQ(countEvents(ClassPlayLevel::LEVEL_NEXT), 1);
     EXPECT_TRUE(verdict().empty());
+    EXPECT_TRUE(l->isLevelWin) << "moving on counts as won";
+    EXPECT_FALSE(l->isLevelLose);
+}
+
+TEST_F(PlayLevelTest, TheHelpTextStandsAboveTheDocumentsObjectsAndGoesFirstWithTheLevel) {
+    auto& l = load(level(LevelObjects::body("t_box", 300, 200, 20, 20), "s"));
+    auto help = l.objectHelpTextLevel;
+    ASSERT_TRUE(help);
+    auto box = LevelObjects::find<ClassBaseGameObject>("t_box");
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->parent(), &l) << "a kind without a layer stays on the level";
+    ASSERT_EQ(help->parent(), &l);
+    EXPECT_GT(l.getChildIndex(help.get()), l.getChildIndex(box.get()));
+    EXPECT_LT(l.getChildIndex(help.get()), l.getChildIndex(l.sptiteForScoreTable.get()));
+    EXPECT_LT(l.getChildIndex(help.get()), l.getChildIndex(ClassLayers::spriteForDecor.get()));
+    // Started: its (empty) text is shown, outside the field.
+    ASSERT_TRUE(help->movieText);
+    EXPECT_TRUE(help->movieText->visible());
+    EXPECT_EQ(help->movieText->x(), 1000);
+    frames(10);
+    // The level's teardown takes it off and destroys it (its clip is dropped).
+    quit();
+    EXPECT_EQ(help->parent(), nullptr);
+    EXPECT_FALSE(help->movieText);
+}
+
+TEST_F(PlayLevelTest, AHintWithoutArtTakesNoPlaceInTheSequence) {
+    load(level(LevelObjects::body("pic_hint_none", 100, 100, 20, 20) + LevelObjects::body("pic_hint", 200, 100, 20, 20), "s"));
+    ASSERT_FALSE(LevelObjects::find<ClassHint>("pic_hint_none")) << "no art: not built";
+    auto hint = LevelObjects::find<ClassHint>("pic_hint");
+    ASSERT_TRUE(hint);
+    ASSERT_EQ(ClassControlHint::arrHints.size(), 1u);
+    // The first hint of the sequence is shown when the level is built: the one with art.
+    EXPECT_TRUE(hint->visible());
+    frames(7 + 20);
+    EXPECT_EQ(hint->alpha(), 1);
 }

@@ -1,5 +1,6 @@
 // What kills a rat: gas smoke (cough, then death), knives, fire, traps, infection, a hard hit from
 // above; and what shelters it or leaves it alive.
+#include "src/PlayLevels/rats/ClassArbalet.h"
 #include "src/PlayLevels/rats/cores/ClassCoreChees.h"
 #include "src/PlayLevels/rats/tela/ClassFire.h"
 #include "src/PlayLevels/rats/tela/ClassStakan.h"
@@ -76,22 +77,91 @@ TEST_F(RatHazard, KnivesKillOnTheSixteenthUpdate) {
     EXPECT_EQ(updates, 16);
 }
 
-TEST_F(RatHazard, FireHurtsAndPainNeverEnds) {
-    auto r = standingRat(body("t_fire", 300, 405, 40, 40));
+TEST_F(RatHazard, FireKillsInTheFortySixthUpdateInIt) {
+    // A fire taller than the rat's hops, so that every update finds it in the flames.
+    load(rat(300, 405) + body("t_fire", 300, 430, 80, 160));
     ASSERT_FALSE(ClassFire::arrFire.empty()) << "no fire art";
-    EXPECT_TRUE(r->isAnimBol);
-    int before = r->timerBol;
-    // Out of the fire: the rat stays in pain and keeps the level from being lost by standstill.
+    auto r = rat(0);
+    frames(1);  // four updates
+    int updates = 4;
+    EXPECT_EQ(r->timerBol, 45 - updates);
+    while (!r->isDie && updates < 100) {
+        EXPECT_EQ(r->timerBol, 45 - updates) << "burnt in every update";
+        frames(1);
+        ++updates;
+    }
+    EXPECT_EQ(updates, 46);
+}
+
+TEST_F(RatHazard, PainOutOfTheFireEndsInDeathAfterNinetyUpdatesAtRest) {
+    // No core: once everything is still, only a rat waiting to die keeps the level from being lost.
+    playDocument(level(rat(300, 405) + body("t_fire", 300, 405, 40, 40), ""));
+    frames(20);
+    auto r = rat(0);
+    ASSERT_FALSE(ClassFire::arrFire.empty()) << "no fire art";
+    ASSERT_TRUE(r->isAnimBol);
+    // The last update in the fire counts as one at rest when the rat stood still in it.
+    int atRest = r->speedBody < 0.2 ? 1 : 0;
+    int burnt = r->timerBol;
     r->body->SetTransform(b2Vec2(500 / 30.0f, r->body->GetPosition().y), 0);
-    frames(60);
+    while (!r->isDie && frameNumber() < 600) {
+        EXPECT_EQ(verdict(), "") << "not lost while the rat is in pain";
+        EXPECT_TRUE(r->isAnimBol);
+        EXPECT_TRUE(ClassBaseRat::getIsWaitDie());
+        frames(1);
+        if (r->speedBody < 0.2) ++atRest;
+    }
+    ASSERT_TRUE(r->isDie) << "pain out of the fire never ended";
+    EXPECT_EQ(atRest, 91) << "it dies in the update after its 90th at rest";
+    EXPECT_EQ(r->timerBol, burnt) << "nothing hurt it any more";
+    EXPECT_TRUE(level().isStopAllLong) << "the level stood still long enough to be lost";
+    EXPECT_EQ(verdict(), ClassPlayLevel::LEVEL_WIN);
+}
+
+TEST_F(RatHazard, PainFromATrapThatLetGoEndsInDeathAfterNinetyUpdatesAtRest) {
+    auto r = standingRat();
+    // A jaw's spikes touched it three times, then let go.
+    for (int i = 0; i < 3; ++i) r->setEffectFromKapkan();
+    ASSERT_TRUE(r->isAnimBol);
+    frames(90);
     EXPECT_FALSE(r->isDie);
-    EXPECT_TRUE(r->isAnimBol);
     EXPECT_TRUE(ClassBaseRat::getIsWaitDie());
-    EXPECT_LE(r->timerBol, before);
-    // The squeal loops on its inner label and keeps its priority.
-    EXPECT_EQ(label(*r), "v1");
-    EXPECT_EQ(r->priotity, 50);
-    EXPECT_EQ(verdict(), "");
+    frames(1);
+    EXPECT_TRUE(r->isDie);
+    EXPECT_EQ(r->timerBol, 42);
+}
+
+TEST_F(RatHazard, ACoughCutShortByTheAlertLetsGoOnceOutOfTheSmoke) {
+    playDocument(level(rat(300, 405), "s"));
+    frames(20);
+    auto r = rat(0);
+    auto puff = puffAt(r->x(), r->y());
+    while (!r->isWaitDie && r->timeInSmoke < 80) frames(1);
+    ASSERT_TRUE(r->isWaitDie) << "the cough never held the rat";
+    ASSERT_TRUE(r->isKashel);
+    // A shot far from the rat; while the crossbow aims the rat leaves the smoke (the puff goes), and
+    // the alert after the shot cuts the cough short before it reaches its end.
+    auto& arb = *ClassArbalet::arrArb.at(0);
+    auto shots = shotAt(arb, {600, 420});
+    shots[0].frame = frameNumber() + 1;
+    replay().setShots(shots);
+    frames(1);
+    ASSERT_TRUE(arb.isAim);
+    removePuff(puff);
+    bool coughing = false;
+    while (!ClassArbalet::objectBomb && frameNumber() < 200) {
+        coughing = r->isKashel;
+        frames(1);
+    }
+    ASSERT_TRUE(ClassArbalet::objectBomb);
+    ASSERT_TRUE(coughing) << "the cough ended by itself before the shot";
+    EXPECT_TRUE(r->isNastorozh);
+    EXPECT_FALSE(r->isKashel);
+    EXPECT_FALSE(r->isWaitDie) << "out of the smoke, the cut cough lets go";
+    EXPECT_FALSE(r->isDie);
+    // The stone fades, everything stands still, and the living, calm rat loses the level.
+    EXPECT_EQ(run({}, 600), ClassPlayLevel::LEVEL_LOSE) << replay().summary();
+    EXPECT_FALSE(r->isDie);
 }
 
 TEST_F(RatHazard, TrapPainKillsOnTheFortySixthCall) {
