@@ -391,7 +391,9 @@ def toggle(name, icon):
 
 
 def interface():
-    out = ['<library name="interface">\n', PAUSED]
+    out = ['<library name="interface">\n',
+           '  <!-- The level editor\'s bar and share dialog (art/gen/editor_dialogs_art.py). -->\n'
+           '  <import library="editor" names="konstruktor_menu shareLevel"/>\n', PAUSED]
     a = out.append
     for name, w, h, words, size in [
         ("ib_reset", 36, 30, "", 12), ("ib_selector", 36, 30, "", 12), ("ib_menu", 84, 24, "MORE GAMES", 10),

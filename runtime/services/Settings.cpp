@@ -50,6 +50,7 @@ const std::map<std::string, std::string, std::less<>>& defaults() {
             {Settings::SPONSOR_HOST, ""},
             {Settings::SOLUTION_PAGE, ""},
             {Settings::STUDIO_PAGE, ""},
+            {Settings::TUTORIAL_PAGE, ""},
             {Settings::ACHIEVEMENT_GUIDE_PAGE, ""},
             {Settings::HIGHSCORES_PAGE, ""},
             {Settings::CREDITS_MAIL, ""},

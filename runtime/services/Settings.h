@@ -18,6 +18,7 @@
 // | SPONSOR_HOST            | ""                           | the web sponsor's home page (scheme and host)    |
 // | SOLUTION_PAGE           | ""                           | the sponsor's solution page on a social network  |
 // | STUDIO_PAGE             | ""                           | the developer studio's home page                 |
+// | TUTORIAL_PAGE           | ""                           | the level editor's tutorial page                 |
 // | ACHIEVEMENT_GUIDE_PAGE  | ""                           | left empty on purpose                            |
 // | HIGHSCORES_PAGE         | ""                           | left empty on purpose                            |
 // | CREDITS_MAIL            | ""                           | the address behind the credits' mail link        |
@@ -52,6 +53,7 @@ public:
     static constexpr const char* SPONSOR_HOST = "SPONSOR_HOST";
     static constexpr const char* SOLUTION_PAGE = "SOLUTION_PAGE";
     static constexpr const char* STUDIO_PAGE = "STUDIO_PAGE";
+    static constexpr const char* TUTORIAL_PAGE = "TUTORIAL_PAGE";
     static constexpr const char* ACHIEVEMENT_GUIDE_PAGE = "ACHIEVEMENT_GUIDE_PAGE";
     static constexpr const char* HIGHSCORES_PAGE = "HIGHSCORES_PAGE";
     static constexpr const char* CREDITS_MAIL = "CREDITS_MAIL";
@@ -90,6 +92,7 @@ public:
     static std::string sponsorAddWebPage();
     static std::string solutionPage() { return get(SOLUTION_PAGE); }
     static std::string studioPage() { return get(STUDIO_PAGE); }
+    static std::string tutorialPage() { return get(TUTORIAL_PAGE); }
     static std::string achievementGuidePage() { return get(ACHIEVEMENT_GUIDE_PAGE); }
     static std::string highscoresPage() { return get(HIGHSCORES_PAGE); }
     // "mailto:" followed by the address; "" while the address is empty.

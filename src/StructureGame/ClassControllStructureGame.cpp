@@ -6,6 +6,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/events/MouseEvent.h"
 #include "src/Badges/ClassShowBadges.h"
+#include "src/EditorLevels/ClassEditor.h"
 #include "src/MenuGame/ClassCredits.h"
 #include "src/MenuGame/ClassGameOver.h"
 #include "src/MenuGame/ClassMainMenu.h"
@@ -58,9 +59,11 @@ void ClassControllStructureGame::playLevel() {
 }
 
 void ClassControllStructureGame::goEditor() {
-    // The level editor is not part of this build yet: the main menu stands in for it.
-    rt::trace("the level editor is not available; back to the main menu");
-    createMainMenu();
+    createLevels = std::make_shared<ClassEditor>();
+    createLevels->startCreate();
+    for (const char* e : {ClassEditor::MENU, ClassEditor::TEST, ClassEditor::SELECTOR})
+        createLevels->addEventListener(e, this, &ClassControllStructureGame::fromEditor);
+    mainSprite_->addChild(createLevels);
 }
 
 void ClassControllStructureGame::creditsGame() {
@@ -117,6 +120,16 @@ void ClassControllStructureGame::destroyControlGame() {
     controlGame.reset();
 }
 
+void ClassControllStructureGame::destroyCreateLevels() {
+    if (!createLevels) return;
+    for (const char* e : {ClassEditor::MENU, ClassEditor::TEST, ClassEditor::SELECTOR})
+        createLevels->removeEventListener(e, this, &ClassControllStructureGame::fromEditor);
+    createLevels->destroy();
+    mainSprite_->removeChild(createLevels.get());
+    retire(std::move(createLevels));
+    createLevels.reset();
+}
+
 void ClassControllStructureGame::destroyBadgesShow() {
     if (!badgesShow) return;
     badgesShow->removeEventListener(ClassShowBadges::MENU, this, &ClassControllStructureGame::fromBadges);
@@ -131,6 +144,7 @@ void ClassControllStructureGame::closeScreen() {
     destroyMainMenu();
     destroySelectorLevels();
     destroyControlGame();
+    destroyCreateLevels();
     destroyBadgesShow();
     destroyCredits();
     destroyGameFinish();
@@ -254,6 +268,21 @@ void ClassControllStructureGame::eventFromControlGame(rt::Event&) {
         destroyControlGame();
         isAchiFromMenu = false;
         badgesGame();
+    }
+}
+
+void ClassControllStructureGame::fromEditor(rt::Event& e) {
+    if (!createLevels) return;
+    const std::string type = e.type();
+    destroyCreateLevels();
+    if (type == ClassEditor::MENU) {
+        createMainMenu();
+    } else if (type == ClassEditor::SELECTOR) {
+        selectorGame();
+    } else if (type == ClassEditor::TEST) {
+        // The editor's working level, slot 0, in memory only.
+        ClassSetDataGame::tekLevel = 0;
+        playLevel();
     }
 }
 

@@ -13,6 +13,7 @@ class ClassControlGame;
 class ClassShowBadges;
 class ClassGameOver;
 class ClassCredits;
+class ClassEditor;
 namespace rt {
 class MouseEvent;
 }
@@ -36,6 +37,7 @@ public:
     std::shared_ptr<ClassShowBadges> badgesShow;
     std::shared_ptr<ClassGameOver> gameFinish;
     std::shared_ptr<ClassCredits> credits;
+    std::shared_ptr<ClassEditor> createLevels;
     std::shared_ptr<rt::MovieClip> codeLevels;
     bool isAchiFromMenu = false;
 
@@ -49,6 +51,7 @@ private:
     void destroyMainMenu();
     void destroySelectorLevels();
     void destroyControlGame();
+    void destroyCreateLevels();
     void destroyBadgesShow();
     void destroyCredits();
     void destroyGameFinish();
@@ -59,6 +62,7 @@ private:
     void fromSelector(rt::Event& e);
     void eventFromControlGame(rt::Event& e);
     void fromGameOver(rt::Event& e);
+    void fromEditor(rt::Event& e);
     void closeCodeLevels(rt::MouseEvent& e);
 
     // Keeps a left screen alive until the next frame: it is still running its own handler.

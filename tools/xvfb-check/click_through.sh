@@ -22,48 +22,12 @@ LOG=$(mktemp)
 STORE=$(mktemp -d)
 mkdir -p "$SHOTS"
 
-Xvfb "$DISPLAY_NUM" -screen 0 1600x1000x24 >/dev/null 2>&1 &
-XVFB=$!
-GAME_PID=
-trap 'if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi; kill "$XVFB" 2>/dev/null || true; rm -rf "$STORE"' EXIT
-sleep 1
-
-# A sanitizer build's leak checker would report what the window system's own libraries (the GL
-# driver, D-Bus) keep until the process ends; it is not asked here.
-DISPLAY=$DISPLAY_NUM RATS_TRACE=1 RATS_STORE_FOLDER=$STORE SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} \
-    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} "$GAME" >"$LOG" 2>&1 &
-GAME_PID=$!
-sleep 3
-
-WIN=$(DISPLAY=$DISPLAY_NUM xdotool search --sync --onlyvisible --name "Rats" | head -n 1)
-DISPLAY=$DISPLAY_NUM xdotool windowmove "$WIN" 0 0
-sleep 1
-# The stage (690 x 460) is drawn at the window's whole scale.
-SCALE=$(DISPLAY=$DISPLAY_NUM xdotool getwindowgeometry "$WIN" | awk '/Geometry/ { split($2, g, "x"); print int(g[1] / 690) }')
-[ "$SCALE" -ge 1 ] || SCALE=1
+. "$(dirname "$0")/window.sh"
 
 N=0
 shot() {
     N=$((N + 1))
     DISPLAY=$DISPLAY_NUM import -window "$WIN" "$SHOTS/$(printf %02d $N)-$1.png"
-}
-
-click() {
-    DISPLAY=$DISPLAY_NUM xdotool mousemove --window "$WIN" $(($1 * SCALE)) $(($2 * SCALE))
-    sleep 0.3
-    DISPLAY=$DISPLAY_NUM xdotool click 1
-    sleep "$3"
-}
-
-# A drag in stage coordinates: press, move in steps, release.
-drag() {
-    DISPLAY=$DISPLAY_NUM xdotool mousemove --window "$WIN" $(($1 * SCALE)) $(($2 * SCALE)) mousedown 1
-    for i in 1 2 3 4 5; do
-        sleep 0.05
-        DISPLAY=$DISPLAY_NUM xdotool mousemove --window "$WIN" $((($1 + ($3 - $1) * i / 5) * SCALE)) $((($2 + ($4 - $2) * i / 5) * SCALE))
-    done
-    sleep 0.2
-    DISPLAY=$DISPLAY_NUM xdotool mouseup 1
 }
 
 clicks() { grep -c '^ButtonsCkick$' "$LOG" || true; }
