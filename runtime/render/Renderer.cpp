@@ -110,7 +110,7 @@ struct Renderer::Impl {
     std::unordered_map<const DisplayObject*, Placement> placements;
     static constexpr std::uint64_t kPlacementFrames = 300;
 
-    Impl(SDL_Renderer* t, RenderMode mode) : target(t), cache(64u << 20, [this](RasterEntry& e) { compositor->release(e); }) {
+    Impl(SDL_Renderer* t, RenderMode mode) : target(t), cache(64u << 20, [this](RasterEntry& e) { release(e); }) {
         SDL_RendererInfo info{};
         bool software = false;
         if (t && SDL_GetRendererInfo(t, &info) == 0) {
@@ -129,10 +129,23 @@ struct Renderer::Impl {
     }
 
     ~Impl() {
+        cache.clear();  // its hook looks into `deferred`
         for (Deferred& d : deferred) cairo_surface_destroy(d.image);
     }
 
-    explicit Impl(SDL_Window* window) : target(nullptr), cache(64u << 20, [this](RasterEntry& e) { compositor->release(e); }) {
+    // An entry leaving the cache: its image goes, and so does its painting if that still waits
+    // (nothing can show it any more, and a frame would be held back for it).
+    void release(RasterEntry& e) {
+        if (e.image)
+            std::erase_if(deferred, [&](Deferred& d) {
+                if (d.image != e.image) return false;
+                cairo_surface_destroy(d.image);
+                return true;
+            });
+        compositor->release(e);
+    }
+
+    explicit Impl(SDL_Window* window) : target(nullptr), cache(64u << 20, [this](RasterEntry& e) { release(e); }) {
         aligned = true;
         maxTextureSide = 8192;
         compositor = std::make_unique<CairoCompositor>(window);
@@ -171,8 +184,9 @@ struct Renderer::Impl {
     std::vector<DrawOp> ops, lastOps;
 
     // Rasters whose painting waits for the pool (see rasterise).
-    // A raster whose bands are painted over one or more frames; it holds its image and what it
-    // paints, so the cache may let the entry go and the game may change the look meanwhile.
+    // A raster whose bands are painted over one or more frames; it holds a reference to its image
+    // (the cache entry's) and what it paints, so the game may change the look meanwhile. Its bands
+    // are laid out when it is made: one the pool has not reached yet is not done.
     struct Deferred {
         cairo_surface_t* image;
         Matrix linear;
@@ -180,6 +194,16 @@ struct Renderer::Impl {
         std::function<void(cairo_t*)> paint;
         int rows = 0;                 // per band
         std::vector<char> bandsDone;  // by band, from the top
+
+        Deferred(cairo_surface_t* image, const Matrix& linear, int x0, int y0, int w, int h, std::function<void(cairo_t*)> paint,
+                 std::size_t workers)
+            : image(image), linear(linear), x0(x0), y0(y0), w(w), h(h), paint(std::move(paint)) {
+            constexpr std::int64_t kBandPixels = 96 * 1024;
+            std::int64_t pixels = std::int64_t(w) * h;
+            int n = int(std::clamp<std::int64_t>(pixels / kBandPixels, 1, std::int64_t(workers) * 2));
+            rows = (h + n - 1) / n;
+            bandsDone.assign(std::size_t((h + rows - 1) / rows), 0);
+        }
         bool complete() const { return std::all_of(bandsDone.begin(), bandsDone.end(), [](char c) { return c != 0; }); }
     };
     std::vector<Deferred> deferred;
@@ -219,8 +243,6 @@ struct Renderer::Impl {
     // the rest waits for the next call; false when some remain.
     bool runDeferred(double allowance = -1) {
         if (deferred.empty()) return true;
-        const std::size_t workers = pool->size() + 1;
-        constexpr std::int64_t kBandPixels = 96 * 1024;
         struct Band {
             Deferred* d;
             int top, rows;
@@ -228,12 +250,6 @@ struct Renderer::Impl {
         std::vector<Band> bands;
         double planned = 0;
         for (Deferred& d : deferred) {
-            if (d.rows == 0) {
-                std::int64_t pixels = std::int64_t(d.w) * d.h;
-                int n = int(std::clamp<std::int64_t>(pixels / kBandPixels, 1, std::int64_t(workers) * 2));
-                d.rows = (d.h + n - 1) / n;
-                d.bandsDone.assign(std::size_t((d.h + d.rows - 1) / d.rows), 0);
-            }
             for (std::size_t k = 0; k < d.bandsDone.size(); ++k) {
                 if (d.bandsDone[k]) continue;
                 int top = int(k) * d.rows;
@@ -274,6 +290,8 @@ struct Renderer::Impl {
         if (done > 2e5 && ms > 0.5) poolPixelsPerMs = 0.5 * poolPixelsPerMs + 0.5 * (done / ms);
         std::erase_if(deferred, [](Deferred& d) {
             if (!d.complete()) return false;
+            // Painted through other surfaces over its pixels: cairo still takes the image for the
+            // clear one it was made as, and would lay it down as nothing.
             cairo_surface_mark_dirty(d.image);
             cairo_surface_destroy(d.image);
             return true;
@@ -478,7 +496,7 @@ struct Renderer::Impl {
         if (!CairoCheck::ok(img, "a raster")) {
             cairo_surface_destroy(img);
         } else if (defer && pool && aligned) {
-            deferred.push_back({cairo_surface_reference(img), linear, x0, y0, w, h, std::function<void(cairo_t*)>(paint)});
+            deferred.emplace_back(cairo_surface_reference(img), linear, x0, y0, w, h, std::function<void(cairo_t*)>(paint), pool->size() + 1);
             compositor->adopt(e, img);
         } else {
             cairo_t* cr = cairo_create(img);
@@ -811,6 +829,7 @@ void Renderer::setRasterDeadline(std::chrono::steady_clock::time_point at) {
 }
 
 void Renderer::setRasterThreads(unsigned threads) {
+    if (impl_->pool) impl_->runDeferred();  // what waits for the pool is painted before it goes
     impl_->pool.reset();
     if (threads > 0 && impl_->aligned) impl_->pool = std::make_unique<RasterPool>(threads);
 }

@@ -3,6 +3,8 @@
 // whole, pixel for pixel; a frame in which nothing changed sends nothing at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -186,6 +188,155 @@ TEST(Damage, LooksPaintedOnSeveralThreadsInBandsEqualThoseOfOneThread) {
         int x = -1, y = -1;
         ASSERT_TRUE(samePixels(threads, one, &x, &y)) << "frame " << f << " differs first at " << x << "," << y;
     }
+}
+
+}  // namespace
+}  // namespace rt::test
+
+namespace rt::test {
+namespace {
+
+// A menu's art: a brick backdrop, a title plate, plates of buttons, a rat, a floor and a cheese,
+// each a vector look with gradients, under a fade cover that clears frame by frame.
+struct MenuScene {
+    std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> cover = std::make_shared<Shape>();
+
+    MenuScene() {
+        auto wall = std::make_shared<Shape>();
+        Graphics& g = wall->graphics();
+        g.beginLinearGradientFill({{0, 0xF2DDB4, 1}, {1, 0xDDB982, 1}}, 0, 0, 0, 460);
+        g.drawRect(0, 0, 690, 460);
+        g.endFill();
+        g.lineStyle(1, 0xC9A878, 0.6);
+        for (int row = 0; row < 12; ++row)
+            for (int col = 0; col < 10; ++col) g.drawRect(col * 70 + (row % 2) * 35 - 35, row * 36, 70, 36);
+        root->addChild(wall);
+        auto plate = [&](double x, double y, double w, double h, std::uint32_t top, std::uint32_t bottom) {
+            auto p = std::make_shared<Sprite>();
+            p->graphics().lineStyle(2, 0x3A2414);
+            p->graphics().beginLinearGradientFill({{0, top, 1}, {1, bottom, 1}}, 0, 0, 0, h);
+            p->graphics().drawRoundRect(0, 0, w, h, 14, 14);
+            p->graphics().endFill();
+            auto shine = std::make_shared<Shape>();
+            shine->graphics().beginLinearGradientFill({{0, 0xFFFFFF, 0.5}, {1, 0xFFFFFF, 0}}, 0, 0, 0, h / 2);
+            shine->graphics().drawRoundRect(4, 3, w - 8, h / 2, 10, 10);
+            shine->graphics().endFill();
+            p->addChild(shine);
+            auto label = std::make_shared<TextField>();
+            label->setText("PLATE");
+            label->setX(w / 2 - 20);
+            label->setY(h / 2 - 9);
+            p->addChild(label);
+            p->setX(x);
+            p->setY(y);
+            root->addChild(p);
+        };
+        plate(185, 22, 320, 110, 0xF4E6CC, 0xD8C09A);  // the title
+        plate(240, 170, 210, 58, 0xFFD089, 0xF0A040);
+        plate(260, 242, 170, 40, 0xF5A848, 0xD97F22);
+        plate(260, 292, 170, 40, 0xF5A848, 0xD97F22);
+        for (int i = 0; i < 3; ++i) plate(510, 182 + 44 * i, 150, 36, 0xE0B070, 0xC08850);
+        auto rat = std::make_shared<Sprite>();
+        for (double ex : {-35.0, 35.0}) {
+            rat->graphics().lineStyle(2, 0x2A2A2A);
+            rat->graphics().beginRadialGradientFill({{0, 0xB0B0B8, 1}, {1, 0x8A8A92, 1}}, ex, -30, 22);
+            rat->graphics().drawCircle(ex, -30, 22);
+            rat->graphics().endFill();
+        }
+        auto head = std::make_shared<Shape>();
+        head->graphics().beginRadialGradientFill({{0, 0xC8C8D0, 1}, {1, 0x7A7A84, 1}}, 0, 0, 45);
+        head->graphics().drawEllipse(-42, -36, 84, 72);
+        head->graphics().endFill();
+        rat->addChild(head);
+        rat->setX(95);
+        rat->setY(330);
+        root->addChild(rat);
+        auto floor = std::make_shared<Shape>();
+        floor->graphics().beginLinearGradientFill({{0, 0xC98A50, 1}, {1, 0xA8693A, 1}}, 0, 360, 0, 460);
+        floor->graphics().drawRect(0, 358, 690, 102);
+        floor->graphics().endFill();
+        root->addChild(floor);
+        auto cheese = std::make_shared<Shape>();
+        cheese->graphics().lineStyle(2, 0x5A4A10);
+        cheese->graphics().beginLinearGradientFill({{0, 0xFFE060, 1}, {1, 0xF0C020, 1}}, 0, 0, 90, 70);
+        cheese->graphics().moveTo(0, 32);
+        cheese->graphics().lineTo(78, 0);
+        cheese->graphics().lineTo(88, 32);
+        cheese->graphics().lineTo(88, 70);
+        cheese->graphics().lineTo(0, 70);
+        cheese->graphics().lineTo(0, 32);
+        cheese->graphics().endFill();
+        cheese->setX(520);
+        cheese->setY(362);
+        root->addChild(cheese);
+        cover->graphics().beginFill(0x000000);
+        cover->graphics().drawRect(0, 0, 690, 460);
+        cover->graphics().endFill();
+        root->addChild(cover);
+    }
+};
+
+// In the window a new screen's looks are painted on the pool within a deadline each frame, so
+// they may take several frames, held back while the last picture stays. Every frame that is shown,
+// under the fade cover and at rest after it, is the one drawn whole without any of that. A deadline
+// already past when the frame is drawn lets each frame paint one band only.
+TEST(Damage, LooksSpreadOverHeldFramesShowWholeWhenTheFrameIsShown) {
+    for (int deadlineUs : {0, 2000}) {
+        SCOPED_TRACE(deadlineUs);
+        MenuScene scene;
+        SoftwareTarget window(RenderMode::Aligned, 1380, 920), whole(RenderMode::Aligned, 1380, 920);
+        window.renderer->setRasterThreads(3);
+        whole.renderer->setFullRedraw(true);
+        const Matrix twice{2, 0, 0, 2, 0, 0};
+        int firstShown = -1;
+        for (int f = 0; f < 30; ++f) {
+            scene.cover->setAlpha(std::max(0.0, 1 - f / 15.0));
+            window.renderer->setRasterDeadline(std::chrono::steady_clock::now() + std::chrono::microseconds(deadlineUs));
+            bool shown = window.renderer->render(*scene.root, twice);
+            SDL_RenderPresent(window.sdl);
+            whole.render(*scene.root, twice);
+            if (!shown) continue;
+            if (firstShown < 0) firstShown = f;
+            int x = -1, y = -1;
+            if (!samePixels(window, whole, &x, &y)) {
+                window.savePng("spread-window.png");
+                whole.savePng("spread-whole.png");
+                ADD_FAILURE() << "frame " << f << " differs first at " << x << "," << y;
+                break;
+            }
+        }
+        if (deadlineUs == 0) EXPECT_GT(firstShown, 0) << "the painting was not spread over frames";
+        EXPECT_GE(firstShown, 0);
+        EXPECT_LE(firstShown, 6);  // held six times at most
+        int x = -1, y = -1;
+        EXPECT_TRUE(samePixels(window, whole, &x, &y)) << "at rest, differs first at " << x << "," << y;
+    }
+}
+
+// A look that leaves the screen and the cache while its painting still waits holds no frame back.
+TEST(Damage, APaintingWhoseLookLeftTheCacheHoldsNoFrameBack) {
+    auto root = std::make_shared<Sprite>();
+    auto backdrop = std::make_shared<Shape>();
+    backdrop->graphics().beginRadialGradientFill({{0, 0xFFEEAA, 1}, {1, 0x884411, 1}}, 345, 230, 400);
+    backdrop->graphics().drawRect(0, 0, 690, 460);
+    backdrop->graphics().endFill();
+    root->addChild(backdrop);
+    SoftwareTarget window(RenderMode::Aligned, 1380, 920);
+    window.renderer->setRasterThreads(3);
+    window.renderer->setCacheBudget(0);
+    const Matrix twice{2, 0, 0, 2, 0, 0};
+    auto frame = [&] {
+        window.renderer->setRasterDeadline(std::chrono::steady_clock::now());
+        bool shown = window.renderer->render(*root, twice);
+        SDL_RenderPresent(window.sdl);
+        return shown;
+    };
+    EXPECT_FALSE(frame());  // one band of the backdrop painted
+    root->removeChild(backdrop.get());
+    EXPECT_FALSE(frame());  // still waiting; the backdrop's entry leaves the cache at the end
+    EXPECT_TRUE(frame());
+    EXPECT_EQ(window.rgb(700, 450), 0xFFFFFFu);
 }
 
 }  // namespace
