@@ -7,7 +7,7 @@
 //   levelview --sheet <first>-<last> -o sheet.png
 //
 // --frames runs N of the level's frames before the picture (default 1); --shots replays a shot list
-// ("frame: px,py -> ax,ay [hold]") to the verdict first. --sheet lays the start screens of built-in
+// ("frame: px,py -> ax,ay [hold]") to the verdict first, or with --frames up to frame N at most. --sheet lays the start screens of built-in
 // levels first to last out as one contact sheet.
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +38,11 @@ int usage() {
 int main(int argc, char** argv) {
     std::string source, out, shotsFile, sheet;
     int frames = 1;
+    bool framesGiven = false;
     for (int a = 1; a < argc; ++a) {
         std::string arg = argv[a];
         if (arg == "-o" && a + 1 < argc) out = argv[++a];
-        else if (arg == "--frames" && a + 1 < argc) frames = std::atoi(argv[++a]);
+        else if (arg == "--frames" && a + 1 < argc) frames = std::atoi(argv[++a]), framesGiven = true;
         else if (arg == "--shots" && a + 1 < argc) shotsFile = argv[++a];
         else if (arg == "--sheet" && a + 1 < argc) sheet = argv[++a];
         else if (source.empty()) source = arg;
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     if (!shotsFile.empty()) {
         auto shots = ShotList::parse(LevelSource::readText(shotsFile));
         run.setShots(shots);
-        run.run((shots.empty() ? 0 : shots.back().frame) + 3000);
+        run.run(framesGiven ? frames : (shots.empty() ? 0 : shots.back().frame) + 3000);
         std::printf("%s\n", run.summary().c_str());
     } else {
         for (int i = 0; i < frames && !rt::StopSignal::pending(); ++i) run.frame();

@@ -184,14 +184,19 @@ ShotOutcome LevelTrial::judge() const {
     o.signature = sceneSignature();
 
     double ratMoves = 0, pain = 0, smoke = 0;
-    for (const RatStart& start : ratStart_) {
+    for (std::size_t i = 0; i < ratStart_.size(); ++i) {
+        const RatStart& start = ratStart_[i];
         auto rat = start.rat.lock();
         if (!rat || !rat->isLive || rat->isDie) {
             ++o.deadRats;
+            if (i < 32) o.ratsMask |= std::uint64_t(1) << i;
             continue;
         }
         ++o.liveRats;
-        if (rat->isWaitDie) ++o.doomedRats;
+        if (rat->isWaitDie) {
+            ++o.doomedRats;
+            if (i < 32) o.ratsMask |= std::uint64_t(1) << (32 + i);
+        }
         if (rat->timerBol < 45) pain += 45 - rat->timerBol;
         smoke += std::min(rat->timeInSmoke, 90);  // 90 updates in gas kill a rat
         ratMoves += std::min(150.0, std::max(0.0, distance(rat->getPosition(), start.at) - 10));

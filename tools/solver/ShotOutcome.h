@@ -20,6 +20,7 @@ struct ShotOutcome {
     double moved = 0;      // how far the level's loose bodies were moved, summed (each counted up to 150 px)
     double nearest = 1e9;  // the closest a fired core or a gas puff came to a live rat, in px
     std::uint64_t signature = 0;  // the scene at the stop, coarsely; tells different outcomes apart
+    std::uint64_t ratsMask = 0;   // which rats are dead (bit i) and which doomed (bit 32 + i)
 
     bool won() const { return verdict == Win; }
     bool lost() const { return verdict == Lose; }

@@ -9,6 +9,7 @@
 
 #include "runtime/core/StopSignal.h"
 #include "src/program/ShotList.h"
+#include "tools/solver/AimCentring.h"
 
 namespace {
 
@@ -112,6 +113,20 @@ void ShotSearch::expand(const std::vector<Node>& beam, int nodeIndex, bool first
     }
 }
 
+std::vector<int> ShotSearch::diverse(const std::vector<Tried>& tried, const std::vector<int>& order, int count) const {
+    std::vector<int> out;
+    std::set<std::uint64_t> kinds;
+    for (int i : order)
+        if (int(out.size()) < count && kinds.insert(tried[std::size_t(i)].outcome.ratsMask).second) out.push_back(i);
+    for (int i : order)
+        if (int(out.size()) < count && std::find(out.begin(), out.end(), i) == out.end()) out.push_back(i);
+    // Back in the order given.
+    std::vector<int> sorted;
+    for (int i : order)
+        if (std::find(out.begin(), out.end(), i) != out.end()) sorted.push_back(i);
+    return sorted;
+}
+
 std::vector<int> ShotSearch::refineCentres(const std::vector<Tried>& tried, std::size_t from) const {
     // The best runs, and besides them the ones that moved the most and that came nearest to a rat:
     // a puzzle may need something knocked down first, or a hit that only just missed.
@@ -180,33 +195,47 @@ double ShotSearch::winDensity(const std::vector<Tried>& tried, int index) const 
     return near ? double(won) / near : 0;
 }
 
-namespace {
-// The nudges a partial list is weighed by while searching (a cheaper cousin of the fairness check).
-const rt::Point kNudges[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
-}  // namespace
-
 std::vector<double> ShotSearch::stability(const std::vector<Node>& beam, const std::vector<Tried>& tried, const std::vector<int>& candidates) {
+    // A partial list is weighed by the slips of the hand the fairness check will try: its last aim
+    // moved by each nudge in eight directions, and its last press made a few frames earlier or later.
+    const auto nudges = FairnessCheck::nudgesOf(config_.fairness.nudges);
+    const int shift = config_.fairness.shift;
+    const int shifts[] = {-shift, -(shift + 1) / 2, (shift + 1) / 2, shift};
     std::vector<double> out(candidates.size(), 0);
     std::map<int, std::vector<std::size_t>> byNode;
     for (std::size_t k = 0; k < candidates.size(); ++k) byNode[tried[std::size_t(candidates[k])].node].push_back(k);
     for (const auto& [node, ks] : byNode) {
+        const std::vector<Shot>& prefix = beam[std::size_t(node)].shots;
+        const int earliest = prefix.empty() ? 1 : prefix.back().frame + std::max(1, prefix.back().holdFrames) + 1;
         std::vector<std::vector<Shot>> tails;
-        for (std::size_t k : ks)
-            for (const rt::Point& d : kNudges) {
-                Shot s = tried[std::size_t(candidates[k])].shot;
+        std::vector<std::size_t> owner;
+        for (std::size_t k : ks) {
+            const Shot& base = tried[std::size_t(candidates[k])].shot;
+            for (const rt::Point& d : nudges) {
+                Shot s = base;
                 s.aim.x += d.x;
                 s.aim.y += d.y;
                 tails.push_back({s});
+                owner.push_back(k);
             }
-        auto outcomes = runTails(beam[std::size_t(node)].shots, tails);
-        std::size_t i = 0;
-        for (std::size_t k : ks) {
-            const ShotOutcome& base = tried[std::size_t(candidates[k])].outcome;
-            int held = 0;
-            for (std::size_t j = 0; j < std::size(kNudges); ++j, ++i)
-                if (!outcomes[i].lost() && outcomes[i].deadRats + outcomes[i].doomedRats >= base.deadRats + base.doomedRats) ++held;
-            out[k] = double(held) / double(std::size(kNudges));
+            if (shift > 0)
+                for (int d : shifts) {
+                    if (d == 0 || base.frame + d < earliest) continue;
+                    Shot s = base;
+                    s.frame += d;
+                    tails.push_back({s});
+                    owner.push_back(k);
+                }
         }
+        auto outcomes = runTails(prefix, tails);
+        std::map<std::size_t, std::pair<int, int>> held;  // candidate: variants that kept up, variants
+        for (std::size_t i = 0; i < tails.size(); ++i) {
+            const ShotOutcome& base = tried[std::size_t(candidates[owner[i]])].outcome;
+            auto& h = held[owner[i]];
+            ++h.second;
+            if (!outcomes[i].lost() && outcomes[i].deadRats + outcomes[i].doomedRats >= base.deadRats + base.doomedRats) ++h.first;
+        }
+        for (std::size_t k : ks) out[k] = held[k].second ? double(held[k].first) / held[k].second : 0;
     }
     return out;
 }
@@ -273,6 +302,7 @@ ShotSearch::Result ShotSearch::solve() {
             std::fprintf(stderr, "  wider search: %d directions, %d powers, beam %d\n", config_.angles, config_.powers, config_.beam);
         Result round;
         if (!searchRound(round)) continue;
+        centre(round);
         if (!found.solved || share(round) > share(found)) found = round;
         if (share(found) >= config_.steadyShare) break;
         std::fprintf(stderr, "  fragile (%d of %d nudges win)\n", found.nudgeWins, found.nudges);
@@ -285,6 +315,58 @@ ShotSearch::Result ShotSearch::solve() {
     if (result.note.empty()) result.note = timedOut_ ? "time limit reached" : "no winning list found";
     else result.note += timedOut_ ? "; time limit reached" : "; no winning list found";
     return finish(result);
+}
+
+void ShotSearch::centre(Result& result) {
+    if (result.robust() || timedOut_) return;
+    AimCentring::Config c;
+    c.fairness = config_.fairness;
+    c.radius = config_.centreRadius;
+    c.limits = config_.limits;
+    c.showMaps = config_.showMaps;
+    AimCentring centring(trial_, pool_, c);
+    std::vector<Shot> shots = centring.centre(result.shots);
+    runs_ += centring.runs();
+    if (shots.size() == result.shots.size() &&
+        std::equal(shots.begin(), shots.end(), result.shots.begin(), [](const Shot& a, const Shot& b) { return keyOf(a) == keyOf(b); }))
+        return;
+    ShotOutcome outcome = pool_.map(1, [&](int) { return trial_.play(shots, config_.limits); }).front();
+    ++runs_;
+    if (!outcome.won()) return;
+    auto report = checkFairness(shots);
+    int variants = report.nudged() + report.shifted(), wins = report.nudgedWins() + report.shiftedWins();
+    if (result.nudges && double(wins) / std::max(1, variants) <= double(result.nudgeWins) / result.nudges) return;
+    std::fprintf(stderr, "  centred: %s\n", report.summary().c_str());
+    result.shots = shots;
+    result.outcome = outcome;
+    result.nudges = variants;
+    result.nudgeWins = wins;
+    result.fairness = report;
+}
+
+ShotSearch::Result ShotSearch::polish(const std::vector<Shot>& shots) {
+    start_ = std::chrono::steady_clock::now();
+    Result result;
+    if (!shots.empty()) {
+        ShotOutcome outcome = pool_.map(1, [&](int) { return trial_.play(shots, config_.limits); }).front();
+        ++runs_;
+        if (outcome.won()) {
+            result.solved = true;
+            result.shots = shots;
+            result.outcome = outcome;
+            result.fairness = checkFairness(shots);
+            result.nudges = result.fairness.nudged() + result.fairness.shifted();
+            result.nudgeWins = result.fairness.nudgedWins() + result.fairness.shiftedWins();
+            centre(result);
+        } else {
+            result.note = "the list does not win";
+        }
+    } else {
+        result.note = "no shot to start from";
+    }
+    result.runs = runs_;
+    result.seconds = elapsed();
+    return result;
 }
 
 bool ShotSearch::searchRound(Result& result) {
@@ -330,18 +412,22 @@ bool ShotSearch::searchRound(Result& result) {
             return true;
         }
 
-        // The beam: the best distinct partial lists, each weighed by how well it stands a nudge.
-        auto best = ranked(tried, 0, true);
-        if (int(best.size()) > config_.stabilityTop) best.resize(std::size_t(config_.stabilityTop));
+        // The beam: the best distinct partial lists, each weighed by how well it stands a nudge. The
+        // best list of each set of dead and doomed rats comes first, so that the beam is not spent on
+        // ways of killing the same rats (a greedy first shot may take the rat a later core needed).
+        auto best = diverse(tried, ranked(tried, 0, true), config_.stabilityTop);
         auto steady = stability(beam, tried, best);
         std::vector<std::size_t> pick(best.size());
         for (std::size_t k = 0; k < pick.size(); ++k) pick[k] = k;
-        auto weighed = [&](std::size_t k) { return tried[std::size_t(best[k])].outcome.progress * (0.5 + 0.5 * steady[k]); };
+        // A partial list that only works by a hair is worth much less than a steady one: the list
+        // built on it has to stand the same slips in the end.
+        auto weighed = [&](std::size_t k) { return tried[std::size_t(best[k])].outcome.progress * (0.25 + 0.75 * steady[k] * steady[k]); };
         std::stable_sort(pick.begin(), pick.end(), [&](std::size_t a, std::size_t b) { return weighed(a) > weighed(b); });
+        std::vector<int> steadiest;
+        for (std::size_t k : pick) steadiest.push_back(best[k]);
         std::vector<Node> next;
-        for (std::size_t k : pick) {
-            if (int(next.size()) >= config_.beam) break;
-            const Tried& t = tried[std::size_t(best[k])];
+        for (int i : diverse(tried, steadiest, config_.beam)) {
+            const Tried& t = tried[std::size_t(i)];
             Node child{beam[std::size_t(t.node)].shots, t.outcome};
             child.shots.push_back(t.shot);
             next.push_back(child);

@@ -4,9 +4,11 @@
 // and powers, at the frame the scene settled after the previous shot and at a few fixed delays
 // (the first shot: on the first frames, later too when something moves from the start), then
 // refines around the best runs. Unfinished runs are ranked by how near they came to a win, and a
-// partial list is kept only as far as it stands a nudge of its last aim. When a search fails and
-// time is left, a wider one follows. A winning list is taken once nudging each of its aim points
-// by a pixel or two still wins (or the one that stands the most nudges, reported as fragile).
+// partial list is kept only as far as it stands the slips of a hand at its last shot (its aim
+// nudged, its press moved). When a search fails and time is left, a wider one follows. A winning
+// list is taken once it stands the fairness check (FairnessCheck); one that does not is first
+// centred in its winning patches (AimCentring), and failing that the wider searches go on, keeping
+// the list that stands the most (reported as fragile).
 #include <chrono>
 #include <string>
 #include <vector>
@@ -30,9 +32,11 @@ public:
         int holdFrames = 3;
         int robustTries = 8;     // winning lists checked for robustness, best first
         int polishTop = 4;       // winners given a dense patch of neighbours
-        int stabilityTop = 9;    // partial lists checked for stability before the beam is chosen
+        int stabilityTop = 12;   // partial lists checked for stability before the beam is chosen
         double timeLimit = 900;  // seconds
         int escalations = 2;     // wider searches after a failed one, while time is left
+        int centreRadius = 10;   // pixels around an aim the centring of a found list tries
+        bool showMaps = false;   // the centring prints its maps
         double steadyShare = 1.0;  // a win standing fewer of its nudges and shifts is searched on
         LevelTrial::Limits limits;
         FairnessCheck::Config fairness;  // what a winning list must stand
@@ -53,6 +57,9 @@ public:
     ShotSearch(LevelTrial& trial, ForkPool& pool, Config config);
 
     Result solve();
+    // A given list taken as the search takes its winners: it must win; then its aims and presses
+    // are centred in their winning patches (AimCentring) and its fairness is checked.
+    Result polish(const std::vector<Shot>& shots);
     // The fairness check of a whole list (FairnessCheck with the configured nudges and shifts).
     FairnessCheck::Report checkFairness(const std::vector<Shot>& shots);
 
@@ -77,15 +84,21 @@ private:
     bool searchRound(Result& result);
     // Runs from `from` on, best first (lost runs left out); with distinct, one per outcome.
     std::vector<int> ranked(const std::vector<Tried>& tried, std::size_t from, bool distinct) const;
+    // Up to count of the runs in order (best first), the first of each set of dead and doomed rats
+    // before any second of a set; returned in the order given.
+    std::vector<int> diverse(const std::vector<Tried>& tried, const std::vector<int>& order, int count) const;
     // The runs whose neighbourhood the next finer grid tries.
     std::vector<int> refineCentres(const std::vector<Tried>& tried, std::size_t from) const;
     // Dense patches around the first winners, so that wins in the middle of a winning region turn up.
     void polish(const std::vector<Node>& beam, const std::vector<int>& winners, std::vector<Tried>& tried);
-    // For each candidate: the share of its nudged variants (the aim moved 1 or 2 px) that kill at
-    // least as many rats, so partial lists that only work by a hair are not built on.
+    // For each candidate: the share of its nudged and shifted variants (the fairness check's nudges
+    // of the last aim, its press moved a few frames) that kill at least as many rats, so partial
+    // lists that only work by a hair are not built on.
     std::vector<double> stability(const std::vector<Node>& beam, const std::vector<Tried>& tried, const std::vector<int>& candidates);
     // The share of runs near this one (same list before it, same crossbow and frame) that win.
     double winDensity(const std::vector<Tried>& tried, int index) const;
+    // Centres a found list that is not fair yet; keeps the centred list when it stands more.
+    void centre(Result& result);
     bool outOfTime() const;
     double elapsed() const;
 

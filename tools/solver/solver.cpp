@@ -3,6 +3,8 @@
 //   solver <level.xml | built-in number> [-o out.shots] [options]
 //   solver --all <first>-<last> [--out-dir DIR] [options]
 //   solver <level.xml | built-in number> --replay file.shots [--repeat N] [--trace N]
+//   solver <level.xml | built-in number> --polish file.shots [-o out.shots] [options]
+//   solver <level.xml | built-in number> --map x0,y0,x1,y1,step [--prefix file.shots] [--press x,y] [--frame F]
 //   solver --table <first>-<last> --solutions DIR [--endings N] [--nudges a,b] [--shift N]
 //
 // --table checks the recorded lists DIR/level_NN.shots of built-in levels: each must win; every
@@ -10,6 +12,15 @@
 // still win (levels 1 to 10 teach, and take --teach-nudges); and N random shot lists (any aim on
 // the field, random press frames, every core fired) must each reach a verdict within 3000 frames
 // after their last press. It prints a row per level and exits 1 when any of that fails.
+//
+// --polish starts from a given winning list instead of searching: its aims and presses are moved
+// to the middle of their winning patches (AimCentring), and it is written as a found list.
+//
+// --map fires one more shot after the prefix list (none by default) from the crossbow nearest the
+// press point (the first crossbow by default), at frame F (default: 2, or 30 frames after the
+// prefix's last press), at every aim point of the rectangle on a grid of the given step, and
+// prints the rectangle: '#' the level is won, '+' a rat more died, else a digit for how far the
+// loose bodies were moved (in 50 px, a body that broke or left counting 100 px), or '.'.
 //
 // Options:
 //   --time-limit S      give up on a level after S seconds of search (default 900)
@@ -28,6 +39,8 @@
 //   --teach-nudges a,.. the same for levels 1 to 10 (default 1,2,3,4)
 //   --shift N           frames a winning list's presses must stand being moved by (default 5)
 //   --endings N         (with --table) random lists per level that must each end (default 100)
+//   --centre-radius N   pixels around a found aim its centring tries (default 10)
+//   --maps              print the centring's maps of winning aims
 //
 // The search plays the game itself, headless, as `rats --replay` does: the level reached through
 // its screens, the shots through the pointer, with a fixed step and a seeded chance, so the same
@@ -58,7 +71,9 @@
 namespace {
 
 struct Options {
-    std::string level, out, outDir, replay, solutions;
+    std::string level, out, outDir, replay, solutions, polish, prefix;
+    std::vector<double> map, press;
+    int frame = 0;
     int first = 0, last = -1;
     bool all = false, table = false, accidents = false, solve = true;
     int jobs = 0, trials = 200, repeat = 1, trace = 0, endings = 100;
@@ -82,6 +97,15 @@ std::vector<double> numbers(const char* text) {
     return out;
 }
 
+// Any numbers, zero and negative ones too.
+std::vector<double> coordinates(const char* text) {
+    std::vector<double> out;
+    std::stringstream ss(text);
+    std::string item;
+    while (std::getline(ss, item, ',')) out.push_back(std::atof(item.c_str()));
+    return out;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: solver <level.xml | number> [-o out.shots] [--time-limit S] [--jobs N] [--beam B]\n"
@@ -89,6 +113,8 @@ int usage() {
                  "              [--delays a,b] [--horizon N] [--check-accidents] [--trials N] [--no-solve]\n"
                  "       solver --all <first>-<last> [--out-dir DIR] [same options]\n"
                  "       solver <level.xml | number> --replay file.shots [--repeat N] [--trace N]\n"
+                 "       solver <level.xml | number> --polish file.shots [-o out.shots] [same options]\n"
+                 "       solver <level.xml | number> --map x0,y0,x1,y1,step [--prefix file.shots] [--press x,y] [--frame F]\n"
                  "       solver --table <first>-<last> --solutions DIR [--endings N] [--nudges a,b] [--teach-nudges a,b] [--shift N]\n");
     return 2;
 }
@@ -101,6 +127,13 @@ bool parse(int argc, char** argv, Options& o) {
         if (arg == "-o" && (v = value())) o.out = v;
         else if (arg == "--out-dir" && (v = value())) o.outDir = v;
         else if (arg == "--replay" && (v = value())) o.replay = v;
+        else if (arg == "--polish" && (v = value())) o.polish = v;
+        else if (arg == "--centre-radius" && (v = value())) o.search.centreRadius = std::max(1, std::atoi(v));
+        else if (arg == "--maps") o.search.showMaps = true;
+        else if (arg == "--map" && (v = value())) o.map = coordinates(v);
+        else if (arg == "--prefix" && (v = value())) o.prefix = v;
+        else if (arg == "--press" && (v = value())) o.press = coordinates(v);
+        else if (arg == "--frame" && (v = value())) o.frame = std::atoi(v);
         else if (arg == "--time-limit" && (v = value())) o.search.timeLimit = std::atof(v);
         else if (arg == "--jobs" && (v = value())) o.jobs = std::atoi(v);
         else if (arg == "--beam" && (v = value())) o.search.beam = std::max(1, std::atoi(v));
@@ -129,6 +162,7 @@ bool parse(int argc, char** argv, Options& o) {
         else return false;
     }
     if (o.table) return o.level.empty() && !o.all && !o.solutions.empty() && o.first >= 1 && o.last >= o.first;
+    if (!o.polish.empty()) return !o.all && !o.level.empty() && o.replay.empty();
     return o.all ? o.level.empty() && o.first >= 1 && o.last >= o.first : !o.level.empty();
 }
 
@@ -149,14 +183,15 @@ bool writeText(const std::string& path, const std::string& text) {
     return bool(out);
 }
 
-// Solves the trial's level; prints the result and writes the list. False when no list was found.
+// Solves the trial's level (or polishes the list given with --polish); prints the result and writes
+// the list. False when no list was found.
 bool solveLevel(LevelTrial& trial, const LevelSource& level, const Options& o, ForkPool& pool, const std::string& outPath,
                 ShotSearch::Result& result, int& cores) {
     cores = trial.coreCount();
     ShotSearch::Config config = o.search;
     config.fairness = o.fairnessFor(level.number);
     ShotSearch search(trial, pool, config);
-    result = search.solve();
+    result = o.polish.empty() ? search.solve() : search.polish(ShotList::parse(LevelSource::readText(o.polish)));
     if (!result.solved) return false;
 
     // The list must win again, at the same frame, in one run to the verdict, as the replay plays it.
@@ -235,6 +270,47 @@ int table(const Options& o, ForkPool& pool) {
     return failed ? 1 : 0;
 }
 
+// The outcome of one more shot over a rectangle of aim points, as characters.
+int mapShot(const LevelSource& level, const Options& o, ForkPool& pool) {
+    if (o.map.size() != 5 || o.map[4] <= 0) return usage();
+    LevelTrial trial(level);
+    std::string reason;
+    if (!trial.load(&reason)) {
+        std::fprintf(stderr, "solver: %s\n", reason.c_str());
+        return 1;
+    }
+    std::vector<LevelTrial::Shot> prefix = o.prefix.empty() ? std::vector<LevelTrial::Shot>{} : ShotList::parse(LevelSource::readText(o.prefix));
+    LevelTrial::Shot shot;
+    shot.press = trial.crossbows().empty() ? rt::Point{0, 0} : trial.crossbows().front().press;
+    if (o.press.size() == 2) shot.press = {o.press[0], o.press[1]};
+    shot.frame = o.frame > 0 ? o.frame : prefix.empty() ? 2 : prefix.back().frame + 30;
+    LevelTrial::Limits limits;
+    ShotOutcome before = pool.map(1, [&](int) { return trial.play(prefix, limits); }).front();
+    std::vector<rt::Point> aims;
+    int columns = 0;
+    for (double y = o.map[1]; y <= o.map[3]; y += o.map[4]) {
+        columns = 0;
+        for (double x = o.map[0]; x <= o.map[2]; x += o.map[4], ++columns) aims.push_back({x, y});
+    }
+    auto outcomes = pool.branch([&] { trial.advance(prefix, shot.frame - 1); }, int(aims.size()), [&](int k) {
+        LevelTrial::Shot s = shot;
+        s.aim = aims[std::size_t(k)];
+        return trial.play({s}, limits);
+    });
+    std::printf("%s: one more shot at frame %d from %.0f,%.0f after %zu shots (%d rats dead before it)\n", level.name.c_str(), shot.frame,
+                shot.press.x, shot.press.y, prefix.size(), before.deadRats);
+    for (std::size_t k = 0; k < aims.size(); k += std::size_t(columns)) {
+        std::string row;
+        for (int c = 0; c < columns; ++c) {
+            const ShotOutcome& r = outcomes[k + std::size_t(c)];
+            int moved = std::min(9, int(r.moved / 50));
+            row += r.won() ? '#' : r.deadRats > before.deadRats ? '+' : moved > 0 ? char('0' + moved) : '.';
+        }
+        std::printf("%4.0f %s\n", aims[k].y, row.c_str());
+    }
+    return 0;
+}
+
 int replay(const LevelSource& level, const Options& o) {
     std::string text = LevelSource::readText(o.replay);
     if (text.empty()) {
@@ -296,6 +372,7 @@ int solverMain(int argc, char** argv) {
             return 1;
         }
         if (!o.replay.empty()) return replay(level, o);
+        if (!o.map.empty()) return mapShot(level, o, pool);
         LevelTrial trial(level);
         std::string reason;
         if (!trial.load(&reason)) {
