@@ -9,8 +9,8 @@ def floor(L):
     L.floor(top=FLOOR, left=-1, right=692)
 
 
-def box(L, left, top, right, bottom):
-    return L.ground_box(left, top, right, bottom)
+def box(L, left, top, right, bottom, **attrs):
+    return L.ground_box(left, top, right, bottom, **attrs)
 
 
 def on_floor(h, top=FLOOR):
@@ -66,77 +66,77 @@ def level_2(L):
     L.shap(520, 232, 16)                    # a knob at the shelf's end
 
 
-# Level 3: stones: two heavy pots stand on small brackets high on the wall; knock each one against the
-# cupboard beside it so that it drops on the rat hiding in the corner below.
+# Level 3: stones: two tall cans stand at the very ends of small brackets high on the wall; knock each
+# one off its bracket so that it drops on the rat hiding below.
 def level_3(L):
     floor(L)
-    box(L, 378, 170, 412, 180)            # left bracket
-    box(L, 478, 230, 540, FLOOR)          # the cupboard
-    box(L, 570, 130, 604, 140)            # right bracket
+    box(L, 380, 170, 440, 180)            # left bracket
+    box(L, 500, 230, 560, FLOOR)          # the cupboard
+    box(L, 580, 200, 625, 210)            # right bracket
     box(L, 674, 100, 692, FLOOR)          # the wall at the right
-    box(L, 160, 330, 260, 342)            # a low wall shelf
+    box(L, 20, 230, 120, 242)             # a wall shelf
     arb(L)
-    L.metal("t_kastrul", 395, 153, 50, 34, density=8)
-    L.metal("t_kastrul3", 587, 113, 50, 34, density=8)
-    L.rat_on(455, FLOOR)
-    L.rat_on(650, FLOOR)
+    L.metal("t_emkost3", 429, 132, 28, 76, density=3)
+    L.metal("emkost1", 621, 162, 28, 76, density=3)
+    L.rat_on(435, FLOOR)
+    L.rat_on(645, FLOOR)
     L.stat_hint(230, 100)
-    L.pic("picStat3", 210, on_floor(60, 330), 50, 60)   # barrel on the shelf
+    L.pic("picStat3", 70, on_floor(60, 230), 50, 60)    # barrel on the shelf
     L.pic("picStat8", 330, on_floor(56), 56, 56)        # crate
-    L.pic("picStat6", 600, 250, 110, 60)                # shelf with bottles
+    L.pic("picStat6", 617, 300, 100, 56)                # shelf with bottles
     L.decor("decor5", 40, 50, 50, 50)
     L.decor("decor6", 120, 300, 40, 40)
     L.decor("decor7", 140, 300, 40, 40)
-    L.decor("decor8", 640, 60, 40, 40)
+    L.decor("decor8", 540, 80, 40, 40)
     L.decor("decor10", 260, 400, 40, 30)
     L.decor("decor15", 620, 250, 40, 40)
     L.decor("decor18", 330, 60, 40, 40)
     L.shap(250, 412, 16)
 
 
-# Level 4: glass breaks under a stone: a heavy tray rests on two tumblers that bridge the gap between
-# two shelves; break a tumbler and the tray falls through the gap on the rat below.
+# Level 4: glass breaks under a stone: a heavy can stands on a glass lid over the gap between two
+# cupboards; break the glass and the can falls down the gap onto the rat.
 def level_4(L):
     floor(L)
-    box(L, 420, 230, 505, 246)            # left shelf
-    box(L, 575, 230, 674, 246)            # right shelf
-    box(L, 674, 100, 692, FLOOR)
-    box(L, 420, 246, 436, FLOOR)          # the left shelf's post, a wall for low shots
+    box(L, 420, 245, 512, FLOOR)          # the left cupboard
+    box(L, 568, 245, 692, FLOOR)          # the right cupboard
+    box(L, 590, 170, 692, 245)            # its top shelf, a stop for the can
+    box(L, 674, 60, 692, 170)             # the wall above it
     arb(L)
-    L.glass("t_stak", 495, 210, 24, 40, strength=12)
-    L.glass("t_stak1", 585, 210, 24, 40, strength=12)
-    L.metal("t_metal", 540, 184, 130, 12, density=6)
+    L.glass("t_stak", 542, 238, 88, 14, strength=6)     # the glass lid
+    L.metal("emkost1", 548, 211, 24, 40, density=6)      # a heavy can on it
     L.rat_on(540, FLOOR)
-    L.metal("t_kastrul5", 455, 212, 50, 34)
-    L.weld(455, 232)                      # the pot stays on its shelf
+    L.glass("t_stak1", 640, 150, 24, 40, strength=12)
     L.hint("pic_hint8", 200, 250)
     L.pic("picStat1", 230, 120, 100, 90)
-    L.pic("picStat2", 630, on_floor(50), 50, 50)
+    L.pic("picStat2", 370, on_floor(50), 50, 50)
     L.pic("picStat4", 560, 50, 40, 90)
-    L.pic("picStat5", 380, on_floor(36), 30, 36)
-    L.decor("decor19", 640, 150, 30, 50)
-    L.decor("decor20", 330, 400, 40, 30)
-    L.decor("decor22", 300, 400, 40, 30)
+    L.pic("picStat5", 310, on_floor(36), 30, 36)
+    L.decor("decor19", 640, 120, 30, 50)
+    L.decor("decor20", 280, 400, 40, 30)
+    L.decor("decor22", 250, 400, 40, 30)
     L.decor("decor23", 150, 400, 40, 30)
-    L.decor("decor24", 480, 330, 50, 50)
+    L.decor("decor24", 462, 330, 40, 40)
     L.decor("decor26", 100, 250, 40, 40)
     L.decor("decor9", 40, 40, 50, 50)
-    L.shap(340, 412, 16)
+    L.shap(280, 412, 16)
 
 
-# Level 5: gas and stone together: lob the gas into the pocket on the high shelf, then knock the pickle
-# jar against the cupboard so that it drops on the rat in the corner.
+# Level 5: gas and stone together: lob the gas into the pocket on the high shelf, then break the
+# pickle jar that bridges the gap between the shelf and the cupboard: the can in it drops on the rat
+# in the corner below.
 def level_5(L):
     floor(L)
-    box(L, 300, 200, 400, 216)            # shelf with the pickle jar
+    box(L, 300, 200, 400, 216)            # shelf, short of the cupboard
     box(L, 300, 216, 316, FLOOR)
-    box(L, 470, 240, 500, FLOOR)          # the cupboard
+    box(L, 436, 200, 470, FLOOR)          # the cupboard
     box(L, 560, 300, 692, 316)            # right shelf with the gas rat
     box(L, 674, 140, 692, 300)
     box(L, 600, 316, 616, FLOOR)
     arb(L)
-    L.glass("t_bankLemon", 382, 171, 40, 56, strength=30, density=6)
-    L.rat_on(443, FLOOR)
+    L.glass("t_bankLemon", 418, 175, 44, 50, strength=8)
+    L.metal("emkost2", 418, 182, 26, 28, density=6)
+    L.rat_on(414, FLOOR)
     L.rat_on(630, 300)
     L.metal("t_kastrul7", 340, 183, 50, 34)
     L.weld(340, 198)                      # the pot stays on its shelf
@@ -155,31 +155,33 @@ def level_5(L):
     L.shap(566, 292, 16)                  # a lip that keeps the canister in the pocket
 
 
-# Level 6: a pot hangs by a chain from the ceiling beam, held by a glass tumbler: break the glass and
-# the pot drops on the rat; the second rat sits under an upturned tumbler that keeps out the gas.
+# Level 6: an iron ball hangs by a chain from the ceiling beam, held in an upturned glass tumbler: break
+# the glass and the ball drops down between the post and the shelf onto the rat; the second rat sits
+# under an upturned tumbler that keeps out the gas.
 def level_6(L):
     floor(L)
-    box(L, 380, 20, 520, 36)              # the beam the chain hangs from
+    box(L, 470, 20, 590, 36)              # the beam the chain hangs from
     box(L, 674, 100, 692, FLOOR)
     box(L, 560, 330, 674, 346)            # shelf for the second rat
     box(L, 560, 346, 576, FLOOR)
-    box(L, 330, 404, 370, FLOOR)          # a low step
+    box(L, 476, 250, 490, FLOOR)          # a post: the ball drops between it and the shelf
     box(L, 220, 140, 300, 156)            # shelf with a pot, in the way of high lobs
     arb(L)
-    _, end = L.chain(450, 36, 10, link_len=20, link_thick=10, static_links=1, pin_top=False)
-    L.glass("t_stak2", 450, end[1] + 16, 30, 40, strength=12, rot=180)
-    L.metal("t_kastrul8", 450, end[1] + 50, 50, 34, density=8)
-    L.pin(450, end[1])
-    L.weld(450, end[1] + 34)
-    L.rat_on(450, FLOOR)
+    _, end = L.chain(525, 36, 10, link_len=20, link_thick=10, static_links=1, pin_top=False)
+    # the glass link: an upturned tumbler with the ball welded inside it
+    L.glass("t_stak2", 525, end[1] + 26, 56, 52, strength=6, rot=180)
+    L.metal("t_metalC", 525, end[1] + 30, 34, 34, density=8)
+    L.pin(525, end[1])
+    L.weld(525, end[1] + 30)
+    L.rat_on(525, FLOOR)
     L.rat_on(620, 330)
     L.glass("t_stak", 620, 294, 50, 64, strength=14, rot=180, static=True)
-    L.metal("t_kastrul10", 260, 122, 50, 34)
+    L.metal("t_kastrul8", 260, 122, 50, 34)
     L.hint("pic_hint12", 200, 250)
     L.pic("picStat8", 620, on_floor(56), 56, 56)
     L.pic("picStat4", 150, 50, 40, 90)
-    L.pic("picStat1", 570, 150, 100, 90)
-    L.pic("picStat3", 510, on_floor(60), 50, 60)
+    L.pic("picStat1", 370, 150, 100, 90)
+    L.pic("picStat3", 420, on_floor(60), 44, 60)
     L.decor("decor12", 250, 50, 50, 50)
     L.decor("decor13", 300, 380, 40, 30)
     L.decor("decor15", 290, 60, 30, 40)
@@ -187,8 +189,8 @@ def level_6(L):
     L.decor("decor18", 120, 300, 40, 40)
     L.decor("decor19", 600, 250, 40, 40)
     L.decor("decor20", 230, 400, 40, 30)
-    L.decor("decor21", 520, 80, 40, 40)
-    L.shap(330, 395, 14)
+    L.decor("decor21", 640, 80, 40, 40)
+    L.shap(483, 248, 14)
 
 
 # Level 7: the sticky bomb: it sticks to what it touches and blows up; stick one on the rat on the
@@ -203,10 +205,10 @@ def level_7(L):
     box(L, 470, 196, 490, FLOOR)          # the cupboard side under the high shelf
     arb(L)
     L.rat_on(600, 180)
-    L.metal("t_kastrul", 394, 211, 50, 34, density=8)
-    L.thing("t_kryshka", 394, 190, 56, 8, density=2)
-    L.weld(394, 193)                      # the lid stays on the pot
-    L.rat_on(447, FLOOR)
+    L.metal("t_kastrul", 396, 202, 44, 56, density=10)
+    L.thing("t_kryshka", 396, 170, 50, 8, density=2)
+    L.weld(396, 173)                      # the lid stays on the pot
+    L.rat_on(425, FLOOR)
     L.stat_hint(250, 100)
     L.hint("pic_hint9", 800, 200)
     L.hint("pic_hint10", 250, 200)
@@ -237,8 +239,8 @@ def level_8(L):
     L.earth(570, 300, 24, 60)
     L.earth(570, 375, 24, 90)
     L.thing("t_knife", 370, 392, 130, 20)
-    L.glass("t_stak1", 370, 384, 30, 40, strength=10)
-    L.rat_on(370, 364)
+    L.glass("t_stak1", 370, 350, 30, 64, strength=6)
+    L.rat_on(370, 318)
     L.rat_on(625, FLOOR)
     L.metal("t_kastrul2", 200, 102, 50, 34)
     L.metal("t_kastrul3", 510, 402, 50, 34)
@@ -272,7 +274,7 @@ def level_9(L):
     L.rat_on(445, 290)
     L.add("myshelovka", 505, 414, 97, 79, friction=0.5)
     L.rat_on(625, 360)
-    L.glass("t_stak2", 380, 270, 30, 40, strength=10)
+    L.glass("t_stak2", 290, 400, 30, 40, strength=10)
     L.glass("t_bankOrange", 290, 124, 30, 44, strength=12)
     L.metal("t_kastrul5", 240, 132, 44, 30)
     L.hint("pic_hint11", 200, 250)
@@ -292,7 +294,8 @@ def level_9(L):
 
 
 # Level 10: two crossbows and all that came before: one gas canister for the two rats in the corner
-# (it must land between them), a bomb on the earth shelf drops its pot on the rat in the cubby below,
+# (it must land between them), a bomb on the earth shelf drops the pot that hangs under it on the rat
+# in the cubby below,
 # and a stone can break the glass link that holds a pot over the corner.
 def level_10(L):
     floor(L)
@@ -304,9 +307,10 @@ def level_10(L):
     box(L, 262, 300, 277, FLOOR)          # the cubby's side: only the earth above opens it
     arb(L)
     arb(L, 70, 120)
-    L.earth(310, 200, 70, 20)
-    L.earth(380, 200, 70, 20)
-    L.metal("t_kastrul7", 318, 173, 50, 34, density=8)
+    L.earth(330, 200, 110, 20)
+    L.earth(400, 200, 30, 20)
+    L.metal("t_kastrul7", 325, 227, 50, 34, density=8)
+    L.weld(325, 212)                      # the pot hangs under the earth shelf
     L.rat_on(325, FLOOR)
     _, end = L.chain(605, 56, 10, link_len=20, link_thick=10, static_links=1, pin_top=False)
     L.glass("t_stak1", 605, end[1] + 16, 30, 40, strength=12, rot=180)

@@ -61,12 +61,20 @@ def trapdoor(L, x, top, hole=36, span=70, glass="t_stak4", can="emkost1", streng
 
 
 def hook(L, x, top_y, links, jar="t_bankOgur", can="emkost2", strength=10, static_top=False, link_len=30,
-         swing=False):
+         swing=False, inside=False):
     """A glass jar hanging on a chain with a heavy can welded under it: a stone or a bomb that breaks
     the jar drops the can. With static_top the chain starts with a fixed link, else a pin holds its top
-    to what is at (x, top_y); with swing the jar hangs from a pin, else it is welded to the chain."""
+    to what is at (x, top_y); with swing the jar hangs from a pin, else it is welded to the chain. With
+    inside the can is welded inside a larger jar, so that whatever hits the load hits the glass.
+    Returns the y of the load's bottom."""
     _, (ex, ey) = L.chain(x, top_y, links, link_len=link_len, link_thick=10,
                           static_links=1 if static_top else 0, pin_top=not static_top)
+    if inside:
+        L.glass(jar, ex, ey + 28, 48, 56, strength=strength)
+        (L.pin if swing else L.weld)(ex, ey)
+        L.metal(can, ex, ey + 37, 32, 30, density=8)
+        L.weld(ex, ey + 37)
+        return ey + 56
     L.glass(jar, ex, ey + 21, 34, 44, strength=strength)
     (L.pin if swing else L.weld)(ex, ey)
     L.metal(can, ex, ey + 42 + 14, 36, 30, density=8)
@@ -102,17 +110,17 @@ def level_11(L):
     deco(L, "web", 660, 300, 50, 50)
 
 
-# Level 12: each core has its rat. A stone pushes the can off the high shelf onto the rat on the
-# shelf below; gas lobbed over the bump under the table smokes out the two rats that sit there.
+# Level 12: each core has its rat. A stone pushes the tall can off the end of the high shelf onto the
+# rat on the shelf below; gas lobbed over the bump under the table smokes out the two rats that sit there.
 def level_12(L):
     walls(L)
     L.arb(70, 380)
-    L.ground_box(250, 170, 380, 186)
-    L.shap(250, 178, 18)
-    L.metal("emkost2", 362, 149, 30, 40, density=5)
-    L.metal("t_kastrul14", 290, 152, 60, 34)
-    L.ground_box(340, 290, 440, 306)
-    L.rat(395, 275)
+    L.ground_box(250, 110, 380, 126)
+    L.shap(250, 118, 18)
+    L.metal("emkost2", 368, 72, 28, 76, density=2)
+    L.metal("t_kastrul14", 650, 283, 60, 34)      # a pot on the table
+    L.ground_box(360, 330, 460, 346)
+    L.rat(440, 315)
     # the table, fixed to the right wall, and a bump on the floor that stops a rolling canister
     L.ground_box(470, 300, 691, 316)
     L.shap(330, 414, 26)
@@ -220,7 +228,7 @@ def level_15(L):
     L.rat(590, 285)
     L.ground_box(211, 360, 225, 420)
     L.ground_box(275, 360, 289, 420)
-    hook(L, 250, 0, 5, jar="t_bankOgur", can="emkost1", static_top=True, link_len=40)
+    hook(L, 250, 0, 5, jar="t_bankOgur", can="emkost1", strength=6, static_top=True, link_len=24, inside=True)
     L.rat(250, 405)
     L.ground_box(510, 200, 691, 216)
     L.ground_box(510, 216, 522, 250)
@@ -298,7 +306,7 @@ def level_17(L):
     L.rat(408, 305)
     L.rat(452, 305)
     L.rat(250, 305)
-    hook(L, 590, 0, 4, jar="t_stak", can="emkost1", static_top=True, swing=True)
+    hook(L, 590, 0, 4, jar="t_stak", can="emkost1", strength=6, static_top=True, swing=True, inside=True)
     L.rat(590, 305)
     L.shap(180, 324, 16)
     L.metal("t_kasltul14", 645, 302, 50, 34)
@@ -363,17 +371,18 @@ def level_19(L):
     L.anchor()
     walls(L)
     L.arb(70, 380)
-    L.ground_box(560, 140, 691, 156)
-    L.arb(625, 110)
-    L.metal("t_kastrul5", 465, 250, 170, 30, density=2)
-    L.pivot(390, 250)
+    L.ground_box(300, 110, 380, 126)
+    L.arb(340, 80)
+    L.metal("t_kastrul5", 465, 200, 170, 30, density=2)
+    L.pivot(390, 200)
     # the tray's free end rests on a tall tumbler that stands beyond its swing
     L.ground_box(510, 365, 691, 381)
     L.ground_box(200, 365, 362, 420)
-    L.glass("t_stak2", 530, 315, 40, 100, strength=12)
-    L.rat(430, 246)
-    L.rat(495, 246)
-    L.thing("t_knife", 452, 403, 180, 34, density=None)
+    L.glass("t_stak2", 530, 290, 44, 150, strength=12)
+    L.rat(430, 171)
+    L.rat(495, 171)
+    # the knife lies across the gap between the ledges, where the tray swinging down comes to rest
+    L.thing("t_knife", 440, 348, 180, 34, density=None)
     L.earth(75, 216, 150, 18)
     L.rat(280, 350)
     L.shap(510, 373, 16)
@@ -386,7 +395,7 @@ def level_19(L):
     pic(L, "lamp", 160, 40, 40, 80)
     pic(L, "barrel", 160, on(420, 56), 48, 56)
     pic(L, "crate", 230, on(365, 40), 40, 40)
-    pic(L, "shelf", 420, 90, 100, 50)
+    pic(L, "shelf", 590, 150, 100, 50)
     pic(L, "jam", 40, on(207, 28), 24, 28)
     deco(L, "web", 30, 30, 60, 60)
     deco(L, "bricks", 360, 170)
@@ -396,7 +405,7 @@ def level_19(L):
     deco(L, "bricks", 120, 300)
     deco(L, "web", 540, 170, 40, 40)
     deco(L, "stains", 260, 330, 50, 40)
-    deco(L, "mush", 570, 127, 20, 24)
+    deco(L, "mush", 370, 97, 20, 24)
     deco(L, "nail", 340, 30, 30, 50)
 
 

@@ -303,10 +303,10 @@ def level_26(L):
     shelf(L, 12, 190, 130)                    # ledge of the upper crossbow
     L.earth(370, 400, 160, 20)                # the earth bridge
     L.thing("t_knife", 370, 430, 130, 40, density=None)
-    L.add("myshelovka", 580, 371, 97, 79, friction=0.5)
-    L.ground_box(515, 300, 530, FLOOR)        # posts under the glass over the trap
-    L.ground_box(630, 300, 645, FLOOR)
-    L.glass("t_stak4", 580, 293, 130, 14, strength=8)
+    L.add("myshelovka", 580, 384.5, 64, 52, friction=0.5)   # clear of the posts on both sides
+    L.ground_box(530, 300, 545, FLOOR)        # posts under the glass over the trap
+    L.ground_box(615, 300, 630, FLOOR)
+    L.glass("t_stak4", 580, 293, 100, 14, strength=8)
     shelf(L, 400, 150, 560, 14)               # high shelf
     L.arb(70, 380)
     L.arb(70, 160)
@@ -317,7 +317,7 @@ def level_26(L):
     L.rat_on(495, 150)
     L.shap(470, 402, 20)
     hang(L, 250, 0, 3, "t_kastrul3", 40, 30, static_top=True, weld=False)
-    L.metal("t_kastrul5", 540, on(150, 30), 40, 30)
+    L.metal("t_kastrul5", 165, on(FLOOR, 30), 40, 30)
     L.metal("t_kastrul7", 660, on(FLOOR, 30), 36, 30)
     dress(L, names("decor", 72, 80, 57, 73, 61, 69, 62, 70, 60), names("picStat", 24, 25, 26, 27))
 
