@@ -125,7 +125,7 @@ TEST_F(Share, WaitsWithCancelThenShowsTheLinkOpensItOnceAndCopiesItOnClose) {
 }
 
 TEST_F(Share, ARedirectToALinkIsFollowed) {
-    LinkServer server({.redirectTo = "/final"});
+    LinkServer server({200, "", 0, "/final"});
     openOn(server);
     waitForAnswer();
     EXPECT_EQ(dialog->link(), "http://levels.example/after-redirect");

@@ -14,9 +14,11 @@
 class LinkServer {
 public:
     struct Answer {
-        int status = 200;
+        Answer(int status = 200, std::string body = "", int delayMs = 0, std::string redirectTo = "")
+            : status(status), body(std::move(body)), delayMs(delayMs), redirectTo(std::move(redirectTo)) {}
+        int status;
         std::string body;
-        int delayMs = 0;
+        int delayMs;
         std::string redirectTo;  // a path on this server
     };
 

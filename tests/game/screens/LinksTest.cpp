@@ -122,8 +122,9 @@ TEST_F(Links, UnconfiguredLinksAreShownDisabledAndDoNothing) {
                 EXPECT_EQ(p.stateAfter, rt::SimpleButton::State::Up) << "no hover look under the pointer";
                 EXPECT_FALSE(p.heard) << "no click sound";
                 EXPECT_TRUE(p.opened.empty());
-                if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(root); clip && l.button == std::string("btnsubmit"))
+                if (auto clip = std::dynamic_pointer_cast<rt::MovieClip>(root); clip && l.button == std::string("btnsubmit")) {
                     EXPECT_EQ(clip->currentFrame(), 1) << "nothing was sent, and the level select does not say so";
+                }
             }
         });
     });

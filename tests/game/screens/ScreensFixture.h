@@ -107,6 +107,12 @@ protected:
         for (int f = 0; f < limit && !game_->playLevel(); ++f) steps(1);
         ASSERT_TRUE(game_->playLevel()) << "no play screen came";
     }
+    // The recorded solution of a built-in level (tests/game/levels/solutions).
+    static std::vector<Shot> recordedShots(int level) {
+        char name[32];
+        std::snprintf(name, sizeof name, "level_%02d.shots", level);
+        return ShotList::parse(LevelSource::readText(std::string(RATS_SOURCE_DIR) + "/tests/game/levels/solutions/" + name));
+    }
     // On the level select: clicks the icon of a built-in level and follows the level with a replay
     // of its recorded solution, to be fired shot by shot with the pointer.
     void startReplay(int level) {
@@ -114,10 +120,8 @@ protected:
         ASSERT_TRUE(flow().selectorLevels) << "not on the level select";
         clickOn(flow().selectorLevels->arrForeMovieLevel.at(std::size_t(level - 1)), "but");
         stepUntilLevel();
-        char name[32];
-        std::snprintf(name, sizeof name, "level_%02d.shots", level);
-        auto shots = ShotList::parse(LevelSource::readText(std::string(RATS_SOURCE_DIR) + "/tests/game/levels/solutions/" + name));
-        ASSERT_FALSE(shots.empty()) << "no recorded solution " << name;
+        auto shots = recordedShots(level);
+        ASSERT_FALSE(shots.empty()) << "no recorded solution of level " << level;
         replay_ = std::make_unique<LevelReplay>(*game_);
         ASSERT_TRUE(replay_->attach());
         replay_->setShots(shots);

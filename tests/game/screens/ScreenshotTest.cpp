@@ -66,15 +66,18 @@ TEST_F(Screenshots, EveryScreen) {
     runtime().queuePointerMove(b.x + b.width / 2, b.y + b.height / 2);
     steps(1);
     shot("level-select-hover");
-    // Level 10 with its recorded solution: the first shot is pressed on frame 40.
+    // Level 10 with its recorded solution, pictured around its last shot.
     startReplay(10);
     ASSERT_TRUE(flow().controlGame);
-    toFrame(25);
+    auto shots = recordedShots(10);
+    ASSERT_FALSE(shots.empty());
+    const int lastPress = shots.back().frame;
+    toFrame(lastPress - 5);
     shot("play");
-    toFrame(41);
+    toFrame(lastPress + 1);
     ASSERT_TRUE(replay().aiming());
     shot("play-aim");  // the crossbow drawn, with the path of the shot
-    toFrame(55);
+    toFrame(lastPress + 15);
     shot("play-flight");
     ASSERT_EQ(replay().run(2000), ClassBaseLevel::LEVEL_WIN) << replay().summary();
     steps(90);
