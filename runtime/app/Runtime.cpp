@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <cairo.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -392,9 +391,6 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
         SoundMixer::open(SoundMixer::Mode::Silent);
     } else {
         Clock::setMode(Clock::Mode::System);
-        // Rasters come and go by the megabyte: keep them out of the heap, so the memory of the
-        // ones the cache lets go returns to the system instead of staying with the process.
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         // Sound recipes render in the background while the window starts.
         SoundWorker::start();
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -136,14 +137,26 @@ struct Renderer::Impl {
     // An entry leaving the cache: its image goes, and so does its painting if that still waits
     // (nothing can show it any more, and a frame would be held back for it).
     void release(RasterEntry& e) {
-        if (e.image)
+        std::size_t bytes = 0;
+        if (e.image) {
+            bytes = std::size_t(cairo_image_surface_get_stride(e.image)) * std::size_t(cairo_image_surface_get_height(e.image));
             std::erase_if(deferred, [&](Deferred& d) {
                 if (d.image != e.image) return false;
                 cairo_surface_destroy(d.image);
                 return true;
             });
+        }
         compositor->release(e);
+        // Rasters live in the heap, where a freed one is reused at once; once a good deal has been
+        // let go (a screen's looks leaving the cache), the free pages go back to the system.
+        releasedBytes += bytes;
+        if (releasedBytes >= kGiveBackBytes) {
+            releasedBytes = 0;
+            malloc_trim(0);
+        }
     }
+    static constexpr std::size_t kGiveBackBytes = 32u << 20;
+    std::size_t releasedBytes = 0;
 
     explicit Impl(SDL_Window* window) : target(nullptr), cache(64u << 20, [this](RasterEntry& e) { release(e); }) {
         aligned = true;
