@@ -61,7 +61,7 @@ def trapdoor(L, x, top, hole=36, span=70, glass="t_stak4", can="emkost1", streng
 
 
 def hook(L, x, top_y, links, jar="t_bankOgur", can="emkost2", strength=10, static_top=False, link_len=30,
-         swing=False, inside=False):
+         swing=False, inside=False, jar_size=(48, 56)):
     """A glass jar hanging on a chain with a heavy can welded under it: a stone or a bomb that breaks
     the jar drops the can. With static_top the chain starts with a fixed link, else a pin holds its top
     to what is at (x, top_y); with swing the jar hangs from a pin, else it is welded to the chain. With
@@ -70,11 +70,12 @@ def hook(L, x, top_y, links, jar="t_bankOgur", can="emkost2", strength=10, stati
     _, (ex, ey) = L.chain(x, top_y, links, link_len=link_len, link_thick=10,
                           static_links=1 if static_top else 0, pin_top=not static_top)
     if inside:
-        L.glass(jar, ex, ey + 28, 48, 56, strength=strength)
+        w, h = jar_size
+        L.glass(jar, ex, ey + h / 2, w, h, strength=strength)
         (L.pin if swing else L.weld)(ex, ey)
-        L.metal(can, ex, ey + 37, 32, 30, density=8)
-        L.weld(ex, ey + 37)
-        return ey + 56
+        L.metal(can, ex, ey + h - 19, 32, 30, density=8)
+        L.weld(ex, ey + h - 19)
+        return ey + h
     L.glass(jar, ex, ey + 21, 34, 44, strength=strength)
     (L.pin if swing else L.weld)(ex, ey)
     L.metal(can, ex, ey + 42 + 14, 36, 30, density=8)
@@ -306,7 +307,7 @@ def level_17(L):
     L.rat(408, 305)
     L.rat(452, 305)
     L.rat(250, 305)
-    hook(L, 590, 0, 4, jar="t_stak", can="emkost1", strength=6, static_top=True, swing=True, inside=True)
+    hook(L, 590, 0, 4, jar="t_stak", can="emkost1", strength=6, static_top=True, swing=True, inside=True, jar_size=(60, 64))
     L.rat(590, 305)
     L.shap(180, 324, 16)
     L.metal("t_kasltul14", 645, 302, 50, 34)
