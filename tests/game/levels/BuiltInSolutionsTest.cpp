@@ -14,49 +14,26 @@
 #include "src/program/LevelContactSheet.h"
 #include "src/program/LevelSource.h"
 #include "src/program/ShotList.h"
+#include "support/ProgramRun.h"
+#include "support/RecordedSolutions.h"
 
 namespace {
-
 constexpr int kPlayedLevels = 30;
-
-std::string solutionPath(int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%02d.shots", n);
-    return std::string(RATS_SOURCE_DIR) + "/tests/game/levels/solutions/" + name;
-}
-
-// The program's output and exit code.
-struct ProgramRun {
-    std::string out;
-    int code = -1;
-};
-ProgramRun runProgram(const std::string& arguments) {
-    ProgramRun r;
-    std::string command = std::string("'") + RATS_PROGRAM + "' " + arguments + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.out += buf;
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 }  // namespace
 
 class BuiltInSolution : public ::testing::TestWithParam<int> {};
 
 TEST_P(BuiltInSolution, TheProgramReplaysTheRecordedShotsToTheRecordedWin) {
     const int n = GetParam();
-    std::string text = LevelSource::readText(solutionPath(n));
-    ASSERT_FALSE(text.empty()) << "no recorded solution: " << solutionPath(n);
-    ASSERT_FALSE(ShotList::parse(text).empty()) << solutionPath(n) << " holds no shot";
+    std::string text = LevelSource::readText(RecordedSolutions::path(n));
+    ASSERT_FALSE(text.empty()) << "no recorded solution: " << RecordedSolutions::path(n);
+    ASSERT_FALSE(ShotList::parse(text).empty()) << RecordedSolutions::path(n) << " holds no shot";
     int frame = 0, score = 0;
     auto at = text.find("LEVEL_WIN after ");
     ASSERT_NE(at, std::string::npos) << "the list's header names no win";
     ASSERT_EQ(std::sscanf(text.c_str() + at, "LEVEL_WIN after %d frames, score at the verdict %d", &frame, &score), 2);
 
-    ProgramRun r = runProgram("--replay '" + solutionPath(n) + "' --level " + std::to_string(n) + " --headless");
+    ProgramRun r = ProgramRun::game("--replay '" + RecordedSolutions::path(n) + "' --level " + std::to_string(n) + " --headless");
     EXPECT_EQ(r.code, 0) << "level " << n << ": " << r.out;
     char expected[64];
     std::snprintf(expected, sizeof expected, "LEVEL_WIN frame %d score %d\n", frame, score);
@@ -71,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, BuiltInSolution, ::testing::Range(1, kPlayedLev
                          });
 
 TEST(ReplayProgram, SaysWhyItCannotReplay) {
-    EXPECT_EQ(runProgram("--replay /no/such/file.shots --headless").code, 2);
-    EXPECT_EQ(runProgram("--replay '" + solutionPath(1) + "' --level 31 --headless").code, 2);
-    EXPECT_EQ(runProgram("--level 3").code, 2);
+    EXPECT_EQ(ProgramRun::game("--replay /no/such/file.shots --headless").code, 2);
+    EXPECT_EQ(ProgramRun::game("--replay '" + RecordedSolutions::path(1) + "' --level 31 --headless").code, 2);
+    EXPECT_EQ(ProgramRun::game("--level 3").code, 2);
 }
 
 TEST(BuiltInContactSheet, ShowsTheStartScreenOfEveryLevel) {

@@ -9,30 +9,16 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-
-std::string runSolver(int level, int& code) {
-    std::string command = std::string("'") + RATS_SOLVER + "' --table " + std::to_string(level) + "-" + std::to_string(level) +
-                          " --solutions '" + RATS_SOURCE_DIR + "/tests/game/levels/solutions' --endings 10 --nudges 1 --teach-nudges 1" +
-                          " --shift 0 --jobs 2 2>&1";
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return "cannot start the solver";
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    int status = pclose(p);
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
-}  // namespace
+#include "support/ProgramRun.h"
+#include "support/RecordedSolutions.h"
 
 class LevelFairness : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelFairness, WinsWithSlipsOfTheHandAndAlwaysEnds) {
-    int code = -1;
-    std::string out = runSolver(GetParam(), code);
-    EXPECT_EQ(code, 0) << out;
+    const std::string level = std::to_string(GetParam());
+    ProgramRun r = ProgramRun::of(RATS_SOLVER, "--table " + level + "-" + level + " --solutions '" + RecordedSolutions::folder() +
+                                                   "' --endings 10 --nudges 1 --teach-nudges 1 --shift 0 --jobs 2");
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFairness, ::testing::Range(1, 31), [](const ::testing::TestParamInfo<int>& info) {

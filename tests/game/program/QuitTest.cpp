@@ -12,10 +12,10 @@
 #include "src/shell/ClassSetDataGame.h"
 #include "support/CopyChecks.h"
 #include "support/ProgramRun.h"
+#include "support/RecordedSolutions.h"
 
 namespace {
 
-const std::string kSolutions = std::string(RATS_SOURCE_DIR) + "/tests/game/levels/solutions/";
 
 // Stage points of the buttons the runs click (their art places them there).
 const char* const kPlay = "345,200";
@@ -58,7 +58,7 @@ std::string sanitizerReport(const std::string& err) {
 }  // namespace
 
 TEST(ProgramQuit, EndsCleanlyFromEveryScreen) {
-    const std::string win1 = "--replay '" + kSolutions + "level_01.shots' --level 1 --headless";
+    const std::string win1 = "--replay '" + RecordedSolutions::path(1) + "' --level 1 --headless";
     ScratchFolder shots("rats-quit-shots");
     const std::string lose1 = shots.path() + "/lose_01.shots";
     {

@@ -25,6 +25,7 @@
 #include "src/program/LevelReplay.h"
 #include "src/program/LevelSource.h"
 #include "src/program/ScratchFolder.h"
+#include "support/RecordedSolutions.h"
 #include "src/program/ShotList.h"
 #include "src/shell/ClassFlags.h"
 #include "src/shell/ClassSetDataGame.h"
@@ -107,12 +108,6 @@ protected:
         for (int f = 0; f < limit && !game_->playLevel(); ++f) steps(1);
         ASSERT_TRUE(game_->playLevel()) << "no play screen came";
     }
-    // The recorded solution of a built-in level (tests/game/levels/solutions).
-    static std::vector<Shot> recordedShots(int level) {
-        char name[32];
-        std::snprintf(name, sizeof name, "level_%02d.shots", level);
-        return ShotList::parse(LevelSource::readText(std::string(RATS_SOURCE_DIR) + "/tests/game/levels/solutions/" + name));
-    }
     // On the level select: clicks the icon of a built-in level and follows the level with a replay
     // of its recorded solution, to be fired shot by shot with the pointer.
     void startReplay(int level) {
@@ -120,7 +115,7 @@ protected:
         ASSERT_TRUE(flow().selectorLevels) << "not on the level select";
         clickOn(flow().selectorLevels->arrForeMovieLevel.at(std::size_t(level - 1)), "but");
         stepUntilLevel();
-        auto shots = recordedShots(level);
+        auto shots = RecordedSolutions::shots(level);
         ASSERT_FALSE(shots.empty()) << "no recorded solution of level " << level;
         replay_ = std::make_unique<LevelReplay>(*game_);
         ASSERT_TRUE(replay_->attach());

@@ -69,7 +69,7 @@ TEST_F(Screenshots, EveryScreen) {
     // Level 10 with its recorded solution, pictured around its last shot.
     startReplay(10);
     ASSERT_TRUE(flow().controlGame);
-    auto shots = recordedShots(10);
+    auto shots = RecordedSolutions::shots(10);
     ASSERT_FALSE(shots.empty());
     const int lastPress = shots.back().frame;
     toFrame(lastPress - 5);
