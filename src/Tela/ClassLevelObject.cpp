@@ -14,8 +14,9 @@ void ClassLevelObject::construct() {
 void ClassLevelObject::setPostSolveContact(ClassBaseBody* other, b2Contact* contact, const b2ContactImpulse* impulse) {
     if (isBreak) return;
     ClassMultiShape::setPostSolveContact(other, contact, impulse);
+    if (!isBreakFromSensor) return;
     auto* bomb = dynamic_cast<ClassBombCore*>(other);
-    if (bomb && bomb->nameSensor == "bomb" && !bomb->isOnLevel && bomb->pauseFirstContact < 0 && isBreakFromSensor) setBreak();
+    if (bomb && bomb->nameSensor == "bomb" && !bomb->isOnLevel && bomb->pauseFirstContact < 0) setBreak();
 }
 
 void ClassLevelObject::setBeginContact(ClassBaseBody* other, b2Contact* contact) {

@@ -1,6 +1,5 @@
 #include "src/program/GameSession.h"
 
-#include <functional>
 #include <stdexcept>
 
 #include "runtime/app/Runtime.h"
@@ -153,18 +152,8 @@ bool GameSession::backToLevelSelect(int frameLimit) {
     auto tray = ScreenArt::child(bar->movieMenu, "button_pause");
     if (!tray || !clickOn(tray)) return false;
     steps(12);  // the tray slides open
-    // The tray's buttons have moved out of the bar's clip into the tray.
-    std::function<std::shared_ptr<rt::DisplayObject>(const rt::DisplayObjectContainer&)> find =
-        [&](const rt::DisplayObjectContainer& c) -> std::shared_ptr<rt::DisplayObject> {
-        for (const auto& child : c.children()) {
-            if (!child) continue;
-            if (child->name() == "button_selector") return child;
-            if (auto* sub = dynamic_cast<const rt::DisplayObjectContainer*>(child.get()))
-                if (auto found = find(*sub)) return found;
-        }
-        return nullptr;
-    };
-    if (!clickOn(find(runtime_->stage()))) return false;
+    // The tray's buttons stand in the bar's button sprite.
+    if (!clickOn(ScreenArt::child(bar->spriteForButtons, "button_selector"))) return false;
     return stepUntil(frameLimit, &GameSession::selectorUp);
 }
 

@@ -151,7 +151,7 @@ void ClassBaseLevel::onFrame(rt::Event&) {
     inFrame_ = false;
     const double ms = frameMs();
     slowFrames_ = ms > kSlowFrameMs ? slowFrames_ + 1 : 0;
-    if (slowFrames_ >= kSlowFramesInARow || ms > kHopelessFrameMs || hopeless_) {
+    if (slowFrames_ >= kSlowFramesInARow || ms > kHopelessFrameMs) {
         char why[160];
         std::snprintf(why, sizeof why, "its bodies are too many or too tangled: a frame took %.1f s, where the game has 0.03 s", ms / 1000);
         stopPlay(why);
