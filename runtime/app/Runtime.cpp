@@ -118,7 +118,6 @@ struct Runtime::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* windowRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
-    std::string windowPath;
     bool pictureShown = false;
     std::chrono::steady_clock::time_point stepStart;
     double renderMs = 0;  // of the last frame, for the frame log
@@ -322,7 +321,6 @@ struct Runtime::Impl {
         unsigned spare = std::thread::hardware_concurrency();
         renderer->setRasterThreads(std::min(spare > 1 ? spare - 1 : 0u, 7u));
 
-        windowPath = path;
         Profile::mark("renderer " + path);
     }
 

@@ -31,7 +31,6 @@ public:
     // Lays the recorded children out for a design rectangle of width by height (same top-left).
     void apply(double width, double height);
     const Rectangle& design() const { return design_; }
-    bool captured() const { return captured_; }
 
     // The path data of `source` with every x beyond `midX` moved by dx and every y beyond `midY`
     // moved by dy (coordinates of the data's own space).

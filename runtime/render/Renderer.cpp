@@ -106,7 +106,6 @@ struct Renderer::Impl {
         std::int32_t exponent = 0;
         std::uint64_t frame = 0;
         long tx = 0, ty = 0;
-        bool shifted = false;  // its whole-pixel place changed since the frame before
     };
     std::unordered_map<const DisplayObject*, Placement> placements;
     static constexpr std::uint64_t kPlacementFrames = 300;
@@ -137,15 +136,14 @@ struct Renderer::Impl {
     // An entry leaving the cache: its image goes, and so does its painting if that still waits
     // (nothing can show it any more, and a frame would be held back for it).
     void release(RasterEntry& e) {
-        std::size_t bytes = 0;
-        if (e.image) {
-            bytes = std::size_t(cairo_image_surface_get_stride(e.image)) * std::size_t(cairo_image_surface_get_height(e.image));
+        // Heap memory a CPU raster gives back (none for a bitmap's own pixels, which stay).
+        const std::size_t bytes = e.image ? e.bytes : 0;
+        if (e.image)
             std::erase_if(deferred, [&](Deferred& d) {
                 if (d.image != e.image) return false;
                 cairo_surface_destroy(d.image);
                 return true;
             });
-        }
         compositor->release(e);
         // Rasters live in the heap, where a freed one is reused at once; once a good deal has been
         // let go (a screen's looks leaving the cache), the free pages go back to the system.
@@ -532,13 +530,14 @@ struct Renderer::Impl {
         return e;
     }
 
-    // Whether the object's placement changed since the previous frame (and remembers this one).
-    bool turning(const DisplayObject& owner, const Quantised& q, long tx, long ty) {
+    // Whether the object's placement changed since the previous frame, and with `shifted` whether
+    // its whole-pixel place did (and remembers this one).
+    bool turning(const DisplayObject& owner, const Quantised& q, long tx, long ty, bool& shifted) {
         Placement& p = placements[&owner];
         bool recent = p.frame != 0 && p.frame + 1 == frame;
         bool changed = recent && (p.code != q.code || p.exponent != q.exponent);
-        bool shifted = recent && (p.tx != tx || p.ty != ty);
-        p = {q.code, q.exponent, frame, tx, ty, shifted};
+        shifted = recent && (p.tx != tx || p.ty != ty);
+        p = {q.code, q.exponent, frame, tx, ty};
         return changed;
     }
 
@@ -573,8 +572,9 @@ struct Renderer::Impl {
             const long tx = std::lround(m.tx), ty = std::lround(m.ty);
             Rectangle rb = q.ok ? q.linear.transformBounds(bounds) : Rectangle{};
             if (q.ok && fits(rb)) {
-                bool moving = turning(owner, q, tx, ty);
-                std::optional<PixelRect> cut = screenCut(rb, tx, ty, placements[&owner].shifted);
+                bool shifted = false;
+                bool moving = turning(owner, q, tx, ty, shifted);
+                std::optional<PixelRect> cut = screenCut(rb, tx, ty, shifted);
                 std::uint64_t extra = q.code ^ (salt << 48);
                 if (cut)
                     for (int v : {cut->x, cut->y, cut->width, cut->height}) extra = GroupSignature::mix(extra, std::uint64_t(std::uint32_t(v)));

@@ -16,14 +16,7 @@ std::shared_ptr<const Sound> Sound::fromRecipe(std::string recipe, std::function
     sound->core_ = std::make_shared<Core>();
     sound->core_->recipe = std::move(recipe);
     sound->core_->failed = std::move(failed);
-    if (SoundWorker::running()) {
-        std::weak_ptr<Core> core = sound->core_;
-        SoundWorker::post([core] {
-            if (auto c = core.lock()) c->render(true);
-        });
-    } else {
-        sound->core_->render(false);
-    }
+    if (!sound->core_->queue(false)) sound->core_->render(false);
     return sound;
 }
 

@@ -70,14 +70,19 @@ const SoundData& Sound::Core::data() {
     return *samples;
 }
 
-void Sound::Core::hurry() {
-    if (ready() || !SoundWorker::running()) return;
+bool Sound::Core::queue(bool urgent) {
+    if (!SoundWorker::running()) return false;
     std::weak_ptr<Core> core = weak_from_this();
     SoundWorker::post(
         [core] {
             if (auto c = core.lock()) c->render(true);
         },
-        true);
+        urgent);
+    return true;
+}
+
+void Sound::Core::hurry() {
+    if (!ready()) queue(true);
 }
 
 std::shared_ptr<const std::vector<std::uint8_t>> Sound::Core::convert(const SoundData& d, int rate, std::uint16_t format, int channels) {

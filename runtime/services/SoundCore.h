@@ -24,6 +24,9 @@ struct Sound::Core : std::enable_shared_from_this<Sound::Core> {
     const SoundData& data();
     // Asks the worker to render this one next (a play waits for it).
     void hurry();
+    // Asks the sound worker to render this sound (at the front of its queue when urgent); false
+    // when no worker runs.
+    bool queue(bool urgent);
     // The samples in the open device's format, made once per opening of the device (main thread).
     std::shared_ptr<const std::vector<std::uint8_t>> deviceBuffer(std::uint64_t deviceGeneration);
     // Invalid data becomes silence of no length, with a trace.
