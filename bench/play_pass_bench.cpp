@@ -26,6 +26,7 @@
 #include "src/program/LevelSource.h"
 #include "src/program/ScratchFolder.h"
 #include "src/program/ShotList.h"
+#include "tests/support/RecordedSolutions.h"
 
 namespace {
 
@@ -66,11 +67,9 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--level")) level = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
     }
-    char name[64];
-    std::snprintf(name, sizeof name, "%s/tests/game/levels/solutions/level_%02d.shots", RATS_SOURCE_DIR, level);
-    std::vector<Shot> shots = ShotList::parse(LevelSource::readText(name));
+    std::vector<Shot> shots = RecordedSolutions::shots(level);
     if (shots.empty()) {
-        std::fprintf(stderr, "play_pass_bench: no shots in %s\n", name);
+        std::fprintf(stderr, "play_pass_bench: no shots in %s\n", RecordedSolutions::path(level).c_str());
         return 1;
     }
 

@@ -23,7 +23,6 @@
 #include "src/program/LevelSource.h"
 #include "src/program/ScratchFolder.h"
 #include "src/shell/ClassKeys.h"
-#include "src/shell/ClassSetDataGame.h"
 
 namespace {
 
@@ -53,9 +52,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "editorbench: %s\n", level.error.c_str());
             return 1;
         }
-        std::string text = level.builtIn ? ClassSetDataGame::getXMLLevelFromCode(level.number)->toString() : level.text;
         std::string why;
-        document = rt::XmlDocument::parse(text, &why);
+        document = rt::XmlDocument::parse(level.text, &why);
         if (!document) {
             std::fprintf(stderr, "editorbench: %s is no level document: %s\n", source.c_str(), why.c_str());
             return 1;
